@@ -1,0 +1,23 @@
+#include "support/TempFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace ivel::test {
+
+TempFolder::TempFolder()
+{
+    std::string name = std::filesystem::temp_directory_path() / "ivel-test-XXXXXX";
+    if (!::mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), name);
+    _path = name;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+} // namespace ivel::test
