@@ -1,0 +1,28 @@
+#include "bake/Stages.h"
+
+#include "bake/core/Bakery.h"
+#include "bake/screens/ScreenArt.h"
+
+#include <array>
+
+namespace ivel::bake {
+
+namespace {
+
+using Stage = void (*)(Bakery&);
+
+/// No stage reads what another makes, so they run side by side.
+constexpr std::array STAGES = std::to_array<Stage>({
+    bakeAtlases,
+    bakeSingles,
+    bakeServerFiles,
+});
+
+} // namespace
+
+void runStages(Bakery& bakery)
+{
+    bakery.jobs().run("stages", STAGES.size(), [&](std::size_t index) { STAGES[index](bakery); });
+}
+
+} // namespace ivel::bake

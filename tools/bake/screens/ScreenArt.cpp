@@ -1,0 +1,103 @@
+#include "bake/screens/ScreenArt.h"
+
+#include "bake/core/Bakery.h"
+#include "bake/core/Codecs.h"
+#include "bake/core/Raster.h"
+#include "bake/core/Text.h"
+#include "bake/screens/Frames.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ivel::bake {
+
+namespace {
+
+struct ScreenAtlas
+{
+    const char* folder;
+    const char* texture;
+    const char* description;
+};
+
+constexpr std::array ATLASES = std::to_array<ScreenAtlas>({
+    {"intro", "AtlasTextureIntro1", "AtlasTextureIntroXml1"},
+    {"setup", "AtlasTextureSetup1", "AtlasTextureSetupXml1"},
+    {"game", "AtlasTextureGame1", "AtlasTextureGameXml1"},
+    {"game-ext", "AtlasTextureGameExt1", "AtlasTextureGameExtXml1"},
+    {"photo", "AtlasTexturePhoto1", "AtlasTexturePhotoXml1"},
+    {"photo-bg", "AtlasTexturePhotoBg1", "AtlasTexturePhotoBgXml1"},
+    {"stage", "AtlasTextureStage1", "AtlasTextureStageXml1"},
+    {"popup", "AtlasTexturePopup1", "AtlasTexturePopupXml1"},
+    {"cartoon", "AtlasTextureCartoon1", "AtlasTextureCartoonXml1"},
+    {"cartoon-view", "AtlasTextureCartoonView1", "AtlasTextureCartoonViewXml1"},
+    {"board", "AtlasTextureBoard1", "AtlasTextureBoardXml1"},
+    {"adfree", "AdfreeTexture", "AdfreeXml"},
+});
+
+std::vector<Path> sourcesIn(const Path& folder, std::string_view extension = {})
+{
+    auto files = listFiles(folder, extension);
+    std::erase_if(files, [&](const Path& file) {
+        const Path relative = file.lexically_relative(folder);
+        return std::find(relative.begin(), relative.end(), "parts") != relative.end();
+    });
+    return files;
+}
+
+Picture wholePicture(const Svg& drawing, double usualDensity)
+{
+    return drawing.toPicture(drawing.source().stem(),
+                             numberAttribute(drawing.root(), "ivel:density", usualDensity, drawing.source()));
+}
+
+} // namespace
+
+void bakeAtlases(Bakery& bakery)
+{
+    for (const auto& [folder, texture, description] : ATLASES)
+        bakery.addAtlas(folder, {texture, description});
+
+    const Path root = bakery.art() / "atlases";
+    const auto files = sourcesIn(root, ".svg");
+    bakery.jobs().run("screen art", files.size(), [&](std::size_t index) {
+        const Svg drawing = Svg::load(files[index]);
+        auto atlases = split(drawing.root().attribute("ivel:also").value());
+        atlases.push_back(*files[index].lexically_relative(root).begin());
+        for (const Picture& frame : framesOf(drawing)) {
+            for (const auto& atlas : atlases)
+                bakery.addPicture(atlas, frame);
+        }
+    });
+}
+
+void bakeSingles(Bakery& bakery)
+{
+    auto pictures = bakery.jobs().map("pictures", sourcesIn(bakery.art() / "pictures", ".svg"), [&](const Path& file) {
+        Picture picture = wholePicture(Svg::load(file), DEFAULT_DENSITY);
+        bakery.assets().add(picture.name, rasteriseToPng(picture, bakery.cache()), picture.density);
+        return picture;
+    });
+    bakery.addSheet("pictures", [pictures = std::move(pictures)] { return ContactSheet{pictures}; });
+
+    for (const Path& file : sourcesIn(bakery.art() / "particles", ".xml"))
+        bakery.assets().add(file.stem(), printXml(loadXml(file)));
+    bakery.assets().add("Verdana", readFile(IVEL_EMBEDDED_FONT));
+}
+
+void bakeServerFiles(Bakery& bakery)
+{
+    const Path root = bakery.art() / "server";
+    const auto files = sourcesIn(root);
+    bakery.jobs().run("server files", files.size(), [&](std::size_t index) {
+        Path name = files[index].lexically_relative(root);
+        if (name.extension() != ".svg") {
+            bakery.serverFiles().add(name, readFile(files[index]));
+            return;
+        }
+        const Picture picture = wholePicture(Svg::load(files[index]), 1);
+        bakery.serverFiles().add(name.replace_extension(".png"), rasteriseToPng(picture, bakery.cache()));
+    });
+}
+
+} // namespace ivel::bake
