@@ -2,6 +2,8 @@
 
 #include "bake/core/Bakery.h"
 #include "bake/screens/ScreenArt.h"
+#include "bake/sound/Sounds.h"
+#include "bake/stickers/Stickers.h"
 
 #include <array>
 
@@ -16,6 +18,8 @@ constexpr std::array STAGES = std::to_array<Stage>({
     bakeAtlases,
     bakeSingles,
     bakeServerFiles,
+    bakeSounds,
+    bakeStickers,
 });
 
 } // namespace
