@@ -35,9 +35,20 @@ constexpr std::array<std::uint32_t, 9> COLOURS = {0xBF481C, 0xFFE466, 0x2B2B2B, 
 
 Pose kick()
 {
-    return {.bones = {{"Body_1", {-9}},  {"Head", {12}},    {"Hair_2", {-7}},   {"Hair_3", {6}},    {"Hair_4", {-10}},
-                      {"Skirt", {-5}},   {"L_arm_1", {-95}}, {"L_arm_2", {-50}}, {"L_hand_1", {-15}}, {"R_arm_1", {25}},
-                      {"R_arm_2", {-95}}, {"L_leg_1", {-30}}, {"L_leg_2", {80}},  {"R_leg_1", {4}}},
+    return {.bones = {{"Body_1", {-9}},
+                      {"Head", {12}},
+                      {"Hair_2", {-7}},
+                      {"Hair_3", {6}},
+                      {"Hair_4", {-10}},
+                      {"Skirt", {-5}},
+                      {"L_arm_1", {-95}},
+                      {"L_arm_2", {-50}},
+                      {"L_hand_1", {-15}},
+                      {"R_arm_1", {25}},
+                      {"R_arm_2", {-95}},
+                      {"L_leg_1", {-30}},
+                      {"L_leg_2", {80}},
+                      {"R_leg_1", {4}}},
             .leftHand = 'b',
             .rightHand = 'd',
             .leftLeg = 'B'};
@@ -45,9 +56,16 @@ Pose kick()
 
 Pose cheer()
 {
-    return {.bones = {{"Hip", {4}},      {"Body_1", {8}},   {"Head", {-12}},   {"L_arm_1", {-25}},
-                      {"L_arm_2", {-130}}, {"R_arm_1", {60}}, {"R_hand_1", {20}}, {"L_leg_1", {-16}},
-                      {"L_leg_2", {22}}, {"R_leg_1", {14}}},
+    return {.bones = {{"Hip", {4}},
+                      {"Body_1", {8}},
+                      {"Head", {-12}},
+                      {"L_arm_1", {-25}},
+                      {"L_arm_2", {-130}},
+                      {"R_arm_1", {60}},
+                      {"R_hand_1", {20}},
+                      {"L_leg_1", {-16}},
+                      {"L_leg_2", {22}},
+                      {"R_leg_1", {14}}},
             .displays = {{"eyeL", -1}, {"lashL", -1}, {"lidL", 1}, {"mouth", 0}},
             .leftHand = 'c',
             .rightLeg = 'B'};
@@ -187,7 +205,7 @@ void run(const std::vector<std::string>& arguments)
     for (auto setting = arguments.begin() + 2; setting != arguments.end(); ++setting)
         request.set(setting->substr(0, setting->find('=')), setting->substr(setting->find('=') + 1));
 
-    const Wardrobe wardrobe(IVEL_ART_FOLDER, Cache(IVEL_CACHE_FOLDER));
+    const Wardrobe wardrobe("art", Cache(IVEL_CACHE_FOLDER));
     ContactSheet sheet{.pictures = {}, .columns = 6};
     std::vector<Shot> shots;
     if (const CategoryInfo* info = findCategory(arguments[1])) {

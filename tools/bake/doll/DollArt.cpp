@@ -1,6 +1,7 @@
 #include "bake/doll/DollArt.h"
 
 #include "bake/core/Bakery.h"
+#include "bake/core/Raster.h"
 #include "bake/doll/DollSkeleton.h"
 #include "bake/doll/Thumbnails.h"
 
@@ -9,8 +10,34 @@ namespace ivel::bake {
 namespace {
 
 constexpr const char* CHARACTER_ATLAS = "characters";
-constexpr const char* HUB_ATLAS = "HUBNAME";
-constexpr const char* LEVEL_ATLAS = "EXTNAME";
+constexpr const char* HUB_ATLAS = "game";
+constexpr const char* LEVEL_ATLAS = "game-ext";
+
+/// The share of a texture that the packer can be relied on to fill, and the pixels it adds to each side's length.
+constexpr double USABLE_PIXELS = 0.92 * MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE;
+constexpr double PACKING_MARGIN = 8;
+
+/// In square units: hair, hats and skirts, but no limb, whose ends must meet to the pixel.
+constexpr double LARGE_PIECE = 3000;
+constexpr double THINNING = 0.95;
+constexpr int MOST_THINNINGS = 8;
+
+/// A wardrobe too large for one texture costs its largest pieces some sharpness.
+void thinToFit(std::map<std::string, Picture>& pictures)
+{
+    for (int round = 0; round < MOST_THINNINGS; ++round) {
+        double pixels = 0;
+        for (const auto& [name, picture] : pictures)
+            pixels += (picture.width * picture.density + PACKING_MARGIN) *
+                      (picture.height * picture.density + PACKING_MARGIN);
+        if (pixels <= USABLE_PIXELS)
+            return;
+        for (auto& [name, picture] : pictures) {
+            if (picture.width * picture.height > LARGE_PIECE)
+                picture.density *= THINNING;
+        }
+    }
+}
 
 void appendStills(pugi::xml_node armature, const std::string& prefix, int count)
 {
@@ -51,6 +78,7 @@ void bakeDoll(Bakery& bakery)
     DollSkeleton skeleton = DollSkeleton::build(wardrobe, bakery.jobs());
     addAnimations(bakery, skeleton);
     bakery.assets().add("CharTextureS", printXml(skeleton.xml));
+    thinToFit(skeleton.pictures);
     bakery.addAtlas(CHARACTER_ATLAS, {.texture = "CharTextureT", .description = "CharTextureX"});
     for (auto& [name, picture] : skeleton.pictures)
         bakery.addPicture(CHARACTER_ATLAS, std::move(picture));

@@ -95,9 +95,8 @@ struct SkeletonWriter
     /// Gives the slot each piece once, and each label the key that shows its piece.
     void fillLayer(pugi::xml_node slot, const RigNode& layer, const Choices& choices) const
     {
-        const auto pieces = jobs.map(layer.name, choices, [&](const Choice& choice) {
-            return wardrobe.piece(choice.look, layer, choice.hand);
-        });
+        const auto pieces = jobs.map(
+            layer.name, choices, [&](const Choice& choice) { return wardrobe.piece(choice.look, layer, choice.hand); });
         setAttribute(slot, "display", -1.0);
         std::map<const Piece*, int> displays{{nullptr, -1}};
         for (std::size_t index = 0; index < choices.size(); ++index) {

@@ -37,6 +37,19 @@ constexpr std::array EYE_LAYERS = std::to_array<EyeLayer>({
     {"thumbEyesT", {4.5, 31}, {"shine", "lash"}},
 });
 
+struct HairDepth
+{
+    std::string_view part;
+    const char* mask;
+};
+
+constexpr std::array HAIR_DEPTHS = std::to_array<HairDepth>({
+    {"Hair_2", "around-bust"},
+    {"Hair_3", "around-face"},
+    {"Hair_4", "around-face"},
+    {"Hair_1", ""},
+});
+
 /// The point of the doll that lies at the cell's centre, and how large she is drawn.
 struct Camera
 {
@@ -58,9 +71,9 @@ Filter wearing(Category category)
     };
 }
 
-bool isBareHead(const RigNode& part, const RigNode&)
+bool isNotHair(const RigNode& part, const RigNode&)
 {
-    return part.category != Category::Hair && part.pivot.y < -60;
+    return part.category != Category::Hair;
 }
 
 /// A cell, built from the bottom up.
@@ -71,9 +84,7 @@ public:
         : _faces(wardrobe.open({wardrobe.dollFile("cells.svg"), {}})), _svg(_faces.only("rim"))
     {
         _svg.defs().append_move(_svg.find("rim"));
-        auto window = _svg.defs().append_child("clipPath");
-        setAttribute(window, "id", "in-cell");
-        setAttribute(window.append_child("use"), "href", "#card");
+        _svg.borrow(_faces, "in-cell");
     }
 
     Cell& add(const std::string& face)
@@ -84,8 +95,8 @@ public:
         return *this;
     }
 
-    /// With "behindFace", the place of the face is left open.
-    Cell& add(DollPainter painter, const Camera& camera, Filter filter = {}, bool behindFace = false)
+    /// The mask, if there is one, is an element of cells.svg in the doll's coordinates.
+    Cell& add(DollPainter painter, const Camera& camera, Filter filter = {}, const std::string& mask = {})
     {
         painter.density = std::ceil(camera.scale * DEFAULT_DENSITY);
         painter.filter = std::move(filter);
@@ -96,9 +107,9 @@ public:
                      "translate(" + formatNumber(CELL_CENTRE.x - camera.target.x * camera.scale) + " " +
                          formatNumber(CELL_CENTRE.y - camera.target.y * camera.scale) + ") scale(" +
                          formatNumber(camera.scale) + ")");
-        if (behindFace) {
-            _svg.borrow(_faces, "around-face");
-            setAttribute(doll, "mask", "url(#around-face)");
+        if (!mask.empty()) {
+            _svg.borrow(_faces, mask);
+            setAttribute(doll, "mask", "url(#" + mask + ")");
         }
         return *this;
     }
@@ -172,17 +183,15 @@ int firstFrameOf(Category category)
     return frame;
 }
 
-/// One layer holds all the hair, so it is cut open where the face on the cell beneath shows.
+/// One layer holds all the hair, so it is cut open where the doll on the cell beneath shows.
 Picture hairLayer(const Wardrobe& wardrobe, int id)
 {
     DollPainter painter = modelFor(wardrobe, Category::Hair, id);
     painter.outfit.hairColour = UNTINTED;
     Cell cell(wardrobe);
-    for (const bool behind : {true, false}) {
-        const auto hair = [&](const RigNode& part, const RigNode&) {
-            return part.category == Category::Hair && (part.name != "Hair_1") == behind;
-        };
-        cell.add(painter, HAIR_CAMERA, hair, behind);
+    for (const HairDepth& depth : HAIR_DEPTHS) {
+        const auto hair = [&](const RigNode& part, const RigNode&) { return part.name == depth.part; };
+        cell.add(painter, HAIR_CAMERA, hair, depth.mask);
     }
     const int frame = id < FIRST_LEVEL_ITEM ? id : id - FIRST_LEVEL_ITEM + infoOf(Category::Hair).baseItems;
     return cell.finish("thumbHair", frame, HAIR_PLACE);
@@ -223,8 +232,8 @@ Thumbnails Thumbnails::ofCells(const Wardrobe& wardrobe)
         Cell(wardrobe).add("blank"),
         Cell(wardrobe).add("base").add("none").add("rim"),
         Cell(wardrobe).add("base").add("rim"),
-        Cell(wardrobe).add("base").add(model, HAIR_CAMERA, isBareHead).add("rim"),
-        Cell(wardrobe).add("level").add(model, HAIR_CAMERA, isBareHead).add("rim"),
+        Cell(wardrobe).add("base").add(model, HAIR_CAMERA, isNotHair).add("rim"),
+        Cell(wardrobe).add("level").add(model, HAIR_CAMERA, isNotHair).add("rim"),
         Cell(wardrobe).add("base").add(model, EYE_CAMERA, brow).add("rim"),
         Cell(wardrobe).add("base").add(model, LIPS_CAMERA, wearing(Category::Skin)).add("rim"),
     };
