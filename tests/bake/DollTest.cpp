@@ -17,7 +17,7 @@ class DollTest : public testing::Test
 protected:
     DollTest()
     {
-        const Path art = IVEL_ART_FOLDER;
+        const Path art = IVEL_ART;
         std::filesystem::copy(art / "doll", _folder.path() / "doll", std::filesystem::copy_options::recursive);
         for (const char* file : {"wardrobe/shared.svg", "wardrobe/skin/00-peach.css"})
             writeFile(_folder.path() / file, readFile(art / file));

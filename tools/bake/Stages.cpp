@@ -1,6 +1,7 @@
 #include "bake/Stages.h"
 
 #include "bake/core/Bakery.h"
+#include "bake/doll/DollArt.h"
 #include "bake/screens/ScreenArt.h"
 #include "bake/sound/Sounds.h"
 #include "bake/stickers/Stickers.h"
@@ -15,6 +16,7 @@ using Stage = void (*)(Bakery&);
 
 /// No stage reads what another makes, so they run side by side.
 constexpr std::array STAGES = std::to_array<Stage>({
+    bakeDoll,
     bakeAtlases,
     bakeSingles,
     bakeServerFiles,

@@ -205,7 +205,7 @@ void run(const std::vector<std::string>& arguments)
     for (auto setting = arguments.begin() + 2; setting != arguments.end(); ++setting)
         request.set(setting->substr(0, setting->find('=')), setting->substr(setting->find('=') + 1));
 
-    const Wardrobe wardrobe("art", Cache(IVEL_CACHE_FOLDER));
+    const Wardrobe wardrobe("art", Cache(IVEL_BAKE_CACHE));
     ContactSheet sheet{.pictures = {}, .columns = 6};
     std::vector<Shot> shots;
     if (const CategoryInfo* info = findCategory(arguments[1])) {
