@@ -71,6 +71,27 @@ void shrinkToFit(const Svg& svg, pugi::xml_node text)
                      formatNumber(x * (1 - scaleX)) + " " + formatNumber(y * (1 - scaleY)) + ")");
 }
 
+/// Percentages in a symbol without a viewBox are shares of the size that it is used at, but librsvg takes them as
+/// shares of the whole drawing unless the use has a viewport of its own.
+void giveOwnViewport(const Svg& svg, pugi::xml_node use)
+{
+    const std::string_view link = use.attribute("href").value();
+    const auto target = link.starts_with('#') ? svg.find(link.substr(1)) : pugi::xml_node();
+    if (target.name() != std::string_view("symbol") || target.attribute("viewBox") || !use.attribute("width"))
+        return;
+
+    auto group = wrapInGroup(use);
+    auto viewport = wrapInGroup(use);
+    viewport.set_name("svg");
+    setAttribute(viewport, "overflow", "visible");
+    setAttribute(viewport, "viewBox",
+                 std::string("0 0 ") + use.attribute("width").value() + " " + use.attribute("height").value());
+    for (const char* name : {"transform", "x", "y", "width", "height"}) {
+        (name == std::string_view("transform") ? group : viewport).append_copy(use.attribute(name));
+        use.remove_attribute(name);
+    }
+}
+
 /// Cairo's pixels are premultiplied ARGB words.
 void straighten(Pixel& pixel)
 {
@@ -97,7 +118,7 @@ int pixelsAlong(double units, const Picture& picture)
 
 Key keyOf(const Picture& picture)
 {
-    Key key("raster 1, librsvg " LIBRSVG_VERSION);
+    Key key("raster 2, librsvg " LIBRSVG_VERSION);
     key.add(picture.svg).add(picture.width).add(picture.height).add(picture.density);
     return key;
 }
@@ -109,6 +130,8 @@ Bitmap rasterise(const Picture& picture)
     for (const auto& element : elementsOf(svg.root())) {
         if (element.attribute("ivel:fit"))
             shrinkToFit(svg, element);
+        else if (element.name() == std::string_view("use"))
+            giveOwnViewport(svg, element);
     }
 
     // The frame is filled exactly, so that a size that falls between two pixels leaves no half-covered edge.
