@@ -1,5 +1,6 @@
 #include "bake/Stages.h"
 
+#include "bake/armatures/SmallArmatures.h"
 #include "bake/core/Bakery.h"
 #include "bake/doll/DollArt.h"
 #include "bake/screens/ScreenArt.h"
@@ -18,6 +19,7 @@ using Stage = void (*)(Bakery&);
 constexpr std::array STAGES = std::to_array<Stage>({
     bakeDoll,
     bakeAtlases,
+    bakeSmallArmatures,
     bakeSingles,
     bakeServerFiles,
     bakeSounds,
