@@ -1,0 +1,33 @@
+#include "game/Run.h"
+
+#include "engine/Engine.h"
+#include "game/AssetEmbeds_1x.h"
+#include "game/Assets.h"
+#include "game/manager/SoundMgr.h"
+
+namespace ivel {
+
+/// The singletons, made from top to bottom and destroyed from bottom to top: each may use the engine and those above
+/// it in its constructor and its destructor.
+struct Run::Members
+{
+    Assets assets;
+    SoundMgr soundMgr;
+};
+
+Run::Run(platform::Phone& phone, Settings settings, PixelSize screenSize)
+    : _phone(phone), _settings(std::move(settings)), _engine(std::make_unique<Engine>(phone.keyboard, screenSize))
+{
+    _engine->fonts().registerFont("Verdana", AssetEmbeds_1x::get("Verdana").bytes);
+    _members = std::make_unique<Members>();
+}
+
+Run::~Run()
+{
+    // What is on display may use the managers as it ends.
+    _engine->stage().removeChildren();
+    _engine->stageOverlay().removeChildren();
+    _engine->overlay().removeChildren();
+}
+
+} // namespace ivel
