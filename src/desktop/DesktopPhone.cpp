@@ -20,19 +20,19 @@ DesktopPhone::DesktopPhone(const UserFolders& folders)
       _handset(_clock, _storage,
                {.openWebPage = [](const std::string& url) { SDL_OpenURL(url.c_str()); },
                 .keepAwake = [this](bool awake) { _window.keepAwake(awake); }}),
-      _identity(_deviceFiles, _handset.standIns().surroundings().outbox),
-      _phone{.application = _handset,
-             .clock = _clock,
-             .chance = _chance,
-             .storage = _storage,
-             .http = _http,
-             .audio = _audio,
-             .keyboard = _window,
-             .alerts = _handset.standIns(),
-             .extensions = _handset.standIns(),
-             .photos = _handset.standIns(),
-             .identity = _identity,
-             .networks = _handset.standIns().networks()}
+      _identity(_deviceFiles, _handset.standIns().surroundings().outbox), _phone{.application = _handset,
+                                                                                 .clock = _clock,
+                                                                                 .chance = _chance,
+                                                                                 .storage = _storage,
+                                                                                 .http = _http,
+                                                                                 .audio = _audio,
+                                                                                 .keyboard = _window,
+                                                                                 .alerts = _handset.standIns(),
+                                                                                 .extensions = _handset.standIns(),
+                                                                                 .photos = _handset.standIns(),
+                                                                                 .identity = _identity,
+                                                                                 .networks =
+                                                                                     _handset.standIns().networks()}
 {}
 
 DesktopPhone::~DesktopPhone()

@@ -22,8 +22,8 @@ class Alerts
 public:
     virtual ~Alerts() = default;
 
-    /// Answers with the index of the button pressed. The dialog belongs to the phone: dropping the handle cancels
-    /// the answer but leaves the dialog open.
+    /// Answers with the index of the button pressed, and not at all when the Back key dismisses the dialog.
+    /// The dialog belongs to the phone: dropping the handle cancels the answer but leaves the dialog open.
     virtual Handle show(Alert alert, std::function<void(std::size_t button)> onButton) = 0;
 };
 

@@ -14,14 +14,9 @@ constexpr int FIRST_FINGER_ID = 2;
 constexpr float MIRROR_DISTANCE = 0.025F;
 
 constexpr std::pair<SDL_Keycode, EditKey> EDIT_KEYS[] = {
-    {SDLK_BACKSPACE, EditKey::Backspace},
-    {SDLK_DELETE, EditKey::Delete},
-    {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right},
-    {SDLK_HOME, EditKey::Home},
-    {SDLK_END, EditKey::End},
-    {SDLK_RETURN, EditKey::Enter},
-    {SDLK_KP_ENTER, EditKey::Enter},
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter},
 };
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "desktop/standins/StandIns.h"
+
+#include "desktop/standins/DeviceServices.h"
+#include "desktop/standins/Dialog.h"
+#include "desktop/standins/PanelStyle.h"
+#include "desktop/standins/SharePanel.h"
+#include "game/Lang.h"
+
+namespace ivel::desktop {
+
+namespace {
+
+constexpr std::string_view ALBUM_FOLDER = "/sdcard/Album/";
+
+} // namespace
+
+// UNFINISHED: the page installs nothing yet.
+void StandIns::openStorePage(const std::string& appId)
+{
+    Dialog::open(_phone.panels, {.title = byLang("스토어", "ストア", "Store"),
+                                 .message = appId,
+                                 .buttons = {{style::closeLabel()}},
+                                 .sample = true});
+}
+
+platform::Handle StandIns::show(platform::Alert alert, std::function<void(std::size_t)> onButton)
+{
+    platform::Callback<std::size_t> caller;
+    platform::Handle handle = caller.bind(std::move(onButton));
+
+    DialogContent content{.title = std::move(alert.title), .message = std::move(alert.message)};
+    for (std::size_t index = 0; index < alert.buttons.size(); ++index)
+        content.buttons.push_back({alert.buttons[index], [caller, index] { caller.answer(index); }});
+    Dialog::open(_phone.panels, std::move(content));
+    return handle;
+}
+
+platform::Handle StandIns::saveToAlbum(platform::ByteView jpeg, std::function<void()> onSaved)
+{
+    const std::string path = std::string(ALBUM_FOLDER) + std::to_string(_phone.clock.epochTime().count()) + ".jpg";
+    if (!_phone.storage.write(path, jpeg))
+        return {};
+    _phone.toasts.show(_phone.storage.placeOf(path));
+    return _phone.outbox.answerLater(std::move(onSaved));
+}
+
+void StandIns::openShareSheet(const platform::SharedPost& post)
+{
+    openSharePanel(_phone.panels, post.service, post.picture, post.message + post.link);
+}
+
+std::unique_ptr<platform::ExtensionContext> StandIns::createContext(std::string_view extensionId)
+{
+    if (DeviceServices::serves(extensionId))
+        return std::make_unique<DeviceServices>(_phone);
+    return nullptr;
+}
+
+} // namespace ivel::desktop
