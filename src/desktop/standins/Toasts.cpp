@@ -8,7 +8,8 @@ namespace ivel::desktop {
 
 namespace {
 
-constexpr Point ANCHOR{0.5F, 0.84F};
+/// Low enough to clear the share chooser, which opens together with a toast.
+constexpr Point ANCHOR{0.5F, 0.985F};
 constexpr Point PADDING{18, 7};
 constexpr Point LARGEST_TEXT{620, 120};
 constexpr float TEXT_SIZE = 16;
