@@ -2,7 +2,6 @@
 
 #include "desktop/system/Links.h"
 #include "engine/Engine.h"
-#include "game/Main.h"
 #include "game/Run.h"
 
 namespace ivel::desktop {
@@ -15,7 +14,7 @@ Handset::~Handset() = default;
 
 void Handset::launch(platform::Phone& phone, const Settings& settings, PixelSize screenSize)
 {
-    _main = std::make_unique<Main>(phone, settings, screenSize);
+    _main = std::make_unique<Run>(phone, settings, screenSize);
     _standIns.surroundings().panels.attach(engine());
 }
 

@@ -8,7 +8,7 @@
 
 namespace ivel {
 class Engine;
-class Main;
+class Run;
 } // namespace ivel
 
 namespace ivel::desktop {
@@ -34,7 +34,6 @@ public:
     void launch(platform::Phone& phone, const Settings& settings, PixelSize screenSize);
     void shutDown();
 
-    Main& main() { return *_main; }
     Engine& engine();
 
     /// One frame: what the native side has to say, then the engine's tick. Nothing while inactive or after an exit.
@@ -61,7 +60,7 @@ public:
 private:
     Hooks _hooks;
     StandIns _standIns;
-    std::unique_ptr<Main> _main;
+    std::unique_ptr<Run> _main; // UNFINISHED: a bare run, until Main starts the game in it
     bool _active = true;
     bool _exited = false;
 };

@@ -16,7 +16,13 @@ using testing::ElementsAre;
 class HandsetTest : public testing::Test
 {
 protected:
-    HandsetTest() { phone.goToTitle(); }
+    HandsetTest()
+    {
+        phone.launch();
+        phone.wait(2s);
+    }
+
+    bool blocked() { return phone.engine().systemLayer().hitTest({5, 5}) != nullptr; }
 
     static platform::Phone& services() { return ivel::Run::phone(); }
 
@@ -53,14 +59,14 @@ TEST_F(HandsetTest, AnAlertBlocksTheGameAndTheBackKeyUntilItIsAnswered)
 
     ask();
     phone.screenshot("desktop-alert");
-    EXPECT_FALSE(phone.canTap("intro0000"));
+    EXPECT_TRUE(blocked());
     phone.tapText("Later");
     ask();
     phone.back();
 
     EXPECT_THAT(answers, ElementsAre(1));
     EXPECT_EQ(backKeys, 0);
-    EXPECT_TRUE(phone.canTap("intro0000"));
+    EXPECT_FALSE(blocked());
 }
 
 TEST_F(HandsetTest, WebLinksGoToTheBrowserStoreLinksToAPanelAndOthersNowhere)

@@ -2,7 +2,6 @@
 #include "support/TestPhone.h"
 
 #include "desktop/standins/Surroundings.h"
-#include "game/screens/InGame.h"
 
 namespace ivel::test {
 
@@ -29,16 +28,13 @@ void TestPhone::goToTitle()
 
 void TestPhone::goToHub()
 {
-    const auto atHub = [this] { return find<InGame>() != nullptr; };
-
     goToTitle();
     closePopups();
     tap(TITLE);
-    waitUntil([&] { return atHub() || shows(SETUP_START); });
+    waitUntil([this] { return !shows(TITLE); });
     settle();
-    if (!atHub()) {
+    if (shows(SETUP_START)) {
         tap(SETUP_START);
-        waitUntil(atHub);
         settle();
     }
 }
