@@ -4,6 +4,7 @@
 #include "game/AssetEmbeds_1x.h"
 #include "game/Assets.h"
 #include "game/manager/SoundMgr.h"
+#include "game/util/PictureLoads.h"
 
 namespace ivel {
 
@@ -12,6 +13,7 @@ namespace ivel {
 struct Run::Members
 {
     Assets assets;
+    PictureLoads pictureLoads;
     SoundMgr soundMgr;
 };
 

@@ -1,0 +1,25 @@
+#include "game/util/Tap.h"
+
+#include "game/util/OruUtil.h"
+
+namespace ivel {
+
+bool isTap(const Touch& touch, TapAxis axis)
+{
+    const Point start = touch.startPosition;
+    const Point end{axis == TapAxis::Vertical ? start.x : touch.position.x,
+                    axis == TapAxis::Horizontal ? start.y : touch.position.y};
+    return touch.phase == TouchPhase::Ended && !touch.cancelled &&
+           OruUtil::getDistance(start.x, start.y, end.x, end.y) < TAP_DISTANCE;
+}
+
+void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener)
+{
+    object.onTouch(scope, [&object, axis, listener = std::move(listener)](const TouchEvent& event) {
+        const Touch* touch = event.getTouch(object, TouchPhase::Ended);
+        if (touch && isTap(*touch, axis) && object.takesTouches())
+            listener(*touch);
+    });
+}
+
+} // namespace ivel

@@ -1,0 +1,25 @@
+#pragma once
+
+// Telling a tap from a drag, for everything that can be both.
+
+#include "engine/display/DisplayObject.h"
+
+namespace ivel {
+
+/// A touch that ends less than this many stage units from where it began is a tap.
+inline constexpr float TAP_DISTANCE = 5;
+
+/// In a scrolling list only the movement along the list counts.
+enum class TapAxis
+{
+    Horizontal,
+    Vertical,
+    Both,
+};
+
+bool isTap(const Touch& touch, TapAxis axis);
+
+/// Calls the listener for each tap on the object or a descendant.
+void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener);
+
+} // namespace ivel
