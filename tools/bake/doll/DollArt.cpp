@@ -53,6 +53,17 @@ void addAnimations(Bakery& bakery, DollSkeleton& skeleton)
     appendStills(doll, "a", 11);
     appendStills(doll, "d", 15);
     appendStills(doll, "c", 24);
+    // The choreography needs dances that loop with an end mark, cheers that complete, and other poses that never do.
+    for (pugi::xml_node animation : doll.children("animation")) {
+        const std::string label = animation.attribute("name").value();
+        setAttribute(animation, "duration", 2);
+        setAttribute(animation, "loop", label == "a9" || label == "a10" ? "false" : "true");
+        if (label.starts_with('d')) {
+            const pugi::xml_node end = animation.append_child("event");
+            setAttribute(end, "time", 2);
+            setAttribute(end, "label", "end");
+        }
+    }
     bakery.assets().add("CharCommon", printXml(common));
 
     const auto eyes = skeleton.armature("Eyes");

@@ -2,9 +2,12 @@
 
 #include "engine/display/Sprite.h"
 
+#include <numbers>
+
 namespace ivel {
 namespace {
 
+constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 constexpr float MIN_SCALE = 0.5F;
 constexpr float MAX_SCALE = 2;
 
@@ -29,7 +32,8 @@ void turnAndPinch(DisplayObject& character, const Touch& first, const Touch& sec
 
     character.setPivot(midpoint(first.previousLocationIn(character), second.previousLocationIn(character)));
     character.setPosition(midpoint(first.locationIn(panel), second.locationIn(panel)));
-    character.setRotation(character.rotation() + std::atan2(span.y, span.x) - std::atan2(spanBefore.y, spanBefore.x));
+    const float turn = std::atan2(span.y, span.x) - std::atan2(spanBefore.y, spanBefore.x);
+    character.setRotation(character.rotation() + std::remainder(turn, FULL_TURN));
 
     const float ratio = span.length() / spanBefore.length();
     character.setScaleX(character.scaleX() * ratio);
