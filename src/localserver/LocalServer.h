@@ -18,7 +18,7 @@ class LocalServer
 {
 public:
     /// Throws `std::exception` when the data cannot be opened, a content file is broken or no port is free.
-    explicit LocalServer(ServerOptions options);
+    explicit LocalServer(const ServerOptions& options);
     ~LocalServer();
 
     /// The base address of both the contest server and the portal, without a closing slash: "http://127.0.0.1:40123".
