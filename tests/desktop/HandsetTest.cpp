@@ -140,5 +140,42 @@ TEST_F(HandsetTest, TheTestPhoneTapsOnlyWhatAFingerCanReach)
     EXPECT_FALSE(phone.shows("probe") || phone.canTap("probe"));
 }
 
+TEST_F(HandsetTest, TheTestPhoneReachesItsServerAndKeepsToItsScripts)
+{
+    std::vector<std::string> answers;
+    const auto ask = [&](const std::string& tag) {
+        const platform::HttpRequest request{.url = phone.serverUrl() + "/minigame/game_action8.php?" + tag,
+                                            .kind = platform::HttpRequest::Kind::Form,
+                                            .fields = {{"myObject", R"({"info":{},"value":{}})"}}};
+        scope.hold(phone.http().send(request, [&answers, tag](const platform::HttpReply& reply) {
+            answers.push_back(tag + (reply ? " answered" : " failed"));
+        }));
+    };
+    phone.http().script({.match = "?late", .delay = 1s});
+    phone.http().script({.match = "?never", .delay = 1h});
+    phone.http().fail("?flaky");
+    for (const char* tag : {"never", "late", "flaky", "flaky"})
+        ask(tag);
+
+    phone.frames();
+    EXPECT_THAT(answers, ElementsAre("flaky failed", "flaky answered"));
+    answers.clear();
+    phone.wait(30s);
+    EXPECT_THAT(answers, ElementsAre("late answered", "never failed"));
+}
+
+TEST_F(HandsetTest, ASecondDeviceSharesTheServerButNeitherFilesNorIds)
+{
+    phone.storage().write("mine", {});
+    TestPhone other(phone, {});
+    other.launch();
+    EXPECT_EQ(ivel::Run::settings().contestUrl, phone.serverUrl());
+    EXPECT_NE(services().identity.deviceId(), phone.options().deviceId);
+    EXPECT_FALSE(services().storage.exists("mine"));
+
+    phone.launch();
+    EXPECT_TRUE(services().storage.exists("mine"));
+}
+
 } // namespace
 } // namespace ivel::test
