@@ -2,7 +2,7 @@
 
 #include "desktop/system/Links.h"
 #include "engine/Engine.h"
-#include "game/Run.h"
+#include "game/Main.h"
 
 namespace ivel::desktop {
 
@@ -14,7 +14,7 @@ Handset::~Handset() = default;
 
 void Handset::launch(platform::Phone& phone, const Settings& settings, PixelSize screenSize)
 {
-    _main = std::make_unique<Run>(phone, settings, screenSize);
+    _main = std::make_unique<Main>(phone, settings, screenSize);
     _standIns.surroundings().panels.attach(engine());
 }
 

@@ -8,7 +8,7 @@
 
 namespace ivel {
 class Engine;
-class Run;
+class Main;
 } // namespace ivel
 
 namespace ivel::desktop {
@@ -60,7 +60,7 @@ public:
 private:
     Hooks _hooks;
     StandIns _standIns;
-    std::unique_ptr<Run> _main; // UNFINISHED: a bare run, until Main starts the game in it
+    std::unique_ptr<Main> _main;
     bool _active = true;
     bool _exited = false;
 };

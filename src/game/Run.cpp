@@ -3,7 +3,14 @@
 #include "engine/Engine.h"
 #include "game/AssetEmbeds_1x.h"
 #include "game/Assets.h"
+#include "game/manager/AdMgr.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/BoardMgr.h"
+#include "game/manager/OfferwallMgr.h"
+#include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/manager/StarMgr.h"
+#include "game/net/ConnectMgr.h"
 #include "game/util/PictureLoads.h"
 
 namespace ivel {
@@ -15,6 +22,13 @@ struct Run::Members
     Assets assets;
     PictureLoads pictureLoads;
     SoundMgr soundMgr;
+    BoardMgr boardMgr;
+    SaveMgr saveMgr;
+    ConnectMgr connectMgr;
+    StarMgr starMgr;
+    OfferwallMgr offerwallMgr;
+    AdMgr adMgr;
+    AniMgr aniMgr;
 };
 
 Run::Run(platform::Phone& phone, Settings settings, PixelSize screenSize)

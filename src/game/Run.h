@@ -24,6 +24,8 @@ struct RunState
     std::string AD_ID;
     /// How far the view is moved down; above 0 only on iOS screens of 3:2 and narrower.
     int SAFE_HEIGHT = 0;
+    /// Game fixes it before any screen exists; see Game::adMaskY.
+    int adMaskY = 0;
 };
 
 /// One run of the application, from its start to its exit. It owns the engine and the managers (Run.cpp states their
