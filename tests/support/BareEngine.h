@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "support/EngineDriver.h"
 #include "support/GlContext.h"
 
 namespace ivel::test {
 
 /// The real engine on a real GL context, with no game on it.
-struct BareEngine
+struct BareEngine : EngineDriver
 {
     struct Keyboard : platform::Keyboard
     {
@@ -16,23 +16,7 @@ struct BareEngine
         bool up = false;
     };
 
-    void wait(Seconds time)
-    {
-        for (long frames = std::lround(time / FRAME_TIME); frames > 0; --frames)
-            engine.tick();
-    }
-
-    void touch(TouchPhase phase, Point pixel, int id = 0)
-    {
-        engine.touch(id, phase, pixel);
-        engine.tick();
-    }
-
-    void tap(Point pixel)
-    {
-        touch(TouchPhase::Began, pixel);
-        touch(TouchPhase::Ended, pixel);
-    }
+    Engine& driven() override { return engine; }
 
     GlContext gl;
     Keyboard keyboard;
