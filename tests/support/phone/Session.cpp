@@ -2,6 +2,7 @@
 
 #include "desktop/LocalHosts.h"
 #include "engine/Engine.h"
+#include "game/manager/AniMgr.h"
 #include "support/TestPhone.h"
 
 namespace ivel::test {
@@ -28,6 +29,11 @@ Session::Session(TestPhone& phone, const std::string& serverUrl)
 {
     handset.launch(_services, desktop::withLocalHosts(_options.settings, serverUrl), _options.screen);
     handset.engine().renderer().context().driver = _options.driver;
+    // The game carries on past a label that the art lacks; a test must not.
+    AniMgr::getInstance().getFactory().onUnknownLabel(
+        _listening, [](std::string_view armature, std::string_view label) {
+            throw std::logic_error("armature " + std::string(armature) + " has no label " + std::string(label));
+        });
 }
 
 Session::~Session()

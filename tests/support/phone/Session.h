@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Handset.h"
+#include "engine/Scope.h"
 #include "support/PhoneOptions.h"
 #include "support/phone/RecordedServices.h"
 
@@ -42,6 +43,7 @@ private:
     RecordedNas _nas{handset.standIns().networks().nas, _log};
     platform::Handle _urlListener;
     platform::Phone _services;
+    Scope _listening;
 };
 
 } // namespace ivel::test
