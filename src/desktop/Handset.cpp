@@ -55,8 +55,13 @@ void Handset::close()
 {
     // What was being typed counts as entered, and is saved with the rest.
     engine().textFocus().moveTo(nullptr);
-    closing.emit();
     exit();
+}
+
+void Handset::exit()
+{
+    if (!std::exchange(_exited, true))
+        closing.emit();
 }
 
 void Handset::openUrl(std::string_view url)

@@ -52,7 +52,7 @@ public:
 
     void keepAwake(bool awake) override { _hooks.keepAwake(awake); }
     void openUrl(std::string_view url) override;
-    void exit() override { _exited = true; }
+    void exit() override;
 
     /// Every address that the game asks for, opened or not.
     platform::Broadcast<std::string_view> urlAsked;

@@ -6,6 +6,7 @@
 #include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/BoardMgr.h"
+#include "game/manager/ExtItemMgr.h"
 #include "game/manager/OfferwallMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -25,6 +26,7 @@ struct Run::Members
     BoardMgr boardMgr;
     SaveMgr saveMgr;
     ConnectMgr connectMgr;
+    ExtItemMgr extItemMgr;
     StarMgr starMgr;
     OfferwallMgr offerwallMgr;
     AdMgr adMgr;

@@ -26,7 +26,7 @@ public:
     Broadcast<> deactivated;
     Broadcast<> activated;
 
-    /// The phone is about to end the run (the window was closed): the last moment to save.
+    /// The run is about to end, by `exit` or because the window was closed: the last moment to save.
     Broadcast<> closing;
 };
 

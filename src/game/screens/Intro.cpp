@@ -11,6 +11,7 @@
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
+#include "game/objects/SoundBtn.h"
 #include "game/objects/ani/TitleAni.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/Effect.h"
@@ -32,16 +33,6 @@ constexpr float PULSE_DEPTH = 0.05f;
 
 constexpr int VIDEO_CHECKS = 7;
 constexpr Seconds VIDEO_CHECK_INTERVAL = 1s;
-
-bool soundIsOn()
-{
-    return SoundMgr::getInstance().volume() == 1;
-}
-
-const Texture& soundFace()
-{
-    return Assets::getIntro().getTexture("soundBtn", soundIsOn() ? 0 : 1);
-}
 
 } // namespace
 
@@ -79,9 +70,8 @@ void Intro::addButtons()
     const auto moreGames = addAt<Button>(MORE_GAMES, Assets::getIntro().getTexture("moreGamesM0000"));
     moreGames->onTriggered(_visit, [] { ConnectMgr::getInstance().linkMoreGames(); });
 
-    _soundBtn = add<Button>(soundFace());
+    _soundBtn = add<SoundBtn>(Assets::getIntro(), _visit);
     _soundBtn->setPosition(STAGE_WIDTH - _soundBtn->width() - SOUND_MARGIN, SOUND_MARGIN);
-    _soundBtn->onTriggered(_visit, [this] { toggleSound(); });
 }
 
 void Intro::addVersionLabel()
@@ -117,12 +107,6 @@ void Intro::leave()
         _titleAni->destroy();
     _titleAni.reset();
     _soundBtn.reset();
-}
-
-void Intro::toggleSound()
-{
-    SoundMgr::getInstance().setVolume(soundIsOn() ? 0 : 1);
-    _soundBtn->setUpState(soundFace());
 }
 
 void Intro::chkAndGoGame()

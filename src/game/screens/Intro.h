@@ -25,7 +25,6 @@ private:
     void addTapText();
     void addButtons();
     void addVersionLabel();
-    void toggleSound();
 
     std::shared_ptr<TitleAni> _titleAni;
     std::shared_ptr<Button> _soundBtn;

@@ -22,4 +22,13 @@ void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void
     });
 }
 
+void onRelease(DisplayObject& object, Scope& scope, std::function<void()> listener)
+{
+    object.onTouch(scope, [&object, listener = std::move(listener)](const TouchEvent& event) {
+        const Touch* touch = event.getTouch(object, TouchPhase::Ended);
+        if (touch && !touch->cancelled && object.takesTouches())
+            listener();
+    });
+}
+
 } // namespace ivel

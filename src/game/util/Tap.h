@@ -22,4 +22,7 @@ bool isTap(const Touch& touch, TapAxis axis);
 /// Calls the listener for each tap on the object or a descendant.
 void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener);
 
+/// Calls the listener whenever a finger that came down on the object is lifted, however far it has moved.
+void onRelease(DisplayObject& object, Scope& scope, std::function<void()> listener);
+
 } // namespace ivel

@@ -258,7 +258,7 @@ void CharSp::tap(CharAni& character, Point onStage)
     } else if (_mode == CHAR_MODE_NORMAL) {
         SoundMgr::getInstance().playSound(SOUND_CLICK);
         character.nextAni();
-        StarMgr::getInstance().makeStar(onStage.x, onStage.y, StarMgr::CHAR_TOUCH_EXP, StarMgr::CHAR_TOUCH_PROB);
+        StarMgr::getInstance().makeStar(onStage, StarMgr::CHAR_TOUCH);
     }
 }
 
