@@ -15,9 +15,6 @@ namespace ivel::bake {
 
 namespace {
 
-/// Words may be made this much narrower before they are made smaller too.
-constexpr double NARROWEST_LETTERS = 0.86;
-
 /// How far above the baseline the middle of a capital lies, in font sizes.
 constexpr double LETTER_MIDDLE = 0.35;
 constexpr double DEFAULT_FONT_SIZE = 16;
@@ -62,13 +59,13 @@ void shrinkToFit(const Svg& svg, pugi::xml_node text)
     const std::string placement = text.attribute("transform").value();
     text.remove_attribute("transform");
 
-    const double scaleX = std::min(1.0, number("ivel:fit", 0) / inkWidth(svg, text));
-    const double scaleY = std::min(1.0, scaleX / NARROWEST_LETTERS);
+    // Evenly, because librsvg misplaces anchored text that is scaled more one way than the other.
+    const double scale = std::min(1.0, number("ivel:fit", 0) / inkWidth(svg, text));
     const double x = number("x", 0);
     const double y = number("y", 0) - LETTER_MIDDLE * number("font-size", DEFAULT_FONT_SIZE);
     setAttribute(text, "transform",
-                 placement + " matrix(" + formatNumber(scaleX) + " 0 0 " + formatNumber(scaleY) + " " +
-                     formatNumber(x * (1 - scaleX)) + " " + formatNumber(y * (1 - scaleY)) + ")");
+                 placement + " matrix(" + formatNumber(scale) + " 0 0 " + formatNumber(scale) + " " +
+                     formatNumber(x * (1 - scale)) + " " + formatNumber(y * (1 - scale)) + ")");
 }
 
 /// Percentages in a symbol without a viewBox are shares of the size that it is used at, but librsvg takes them as
@@ -118,7 +115,7 @@ int pixelsAlong(double units, const Picture& picture)
 
 Key keyOf(const Picture& picture)
 {
-    Key key("raster 2, librsvg " LIBRSVG_VERSION);
+    Key key("raster 3, librsvg " LIBRSVG_VERSION);
     key.add(picture.svg).add(picture.width).add(picture.height).add(picture.density);
     return key;
 }
