@@ -1,6 +1,7 @@
 // ivel-bake: turns art/ into the files that are linked into the game, and draws contact sheets to look at.
 
 #include "bake/Stages.h"
+#include "bake/animation/DollPlacer.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/Codecs.h"
 #include "bake/screens/Frames.h"
@@ -37,10 +38,11 @@ void drawSheets(Bakery& bakery, const Path& folder, std::string_view prefix)
 
 void look(Bakery& bakery, const Path& out, Arguments sources)
 {
+    DollPlacer dolls(bakery);
     ContactSheet sheet;
     for (const Path source : sources) {
         for (const Path& file : is_directory(source) ? listFiles(source, ".svg") : std::vector{source})
-            std::ranges::move(framesOf(Svg::load(file)), std::back_inserter(sheet.pictures));
+            std::ranges::move(framesOf(dolls.load(file)), std::back_inserter(sheet.pictures));
     }
     writeFile(out, encodePng(sheet.draw(bakery.cache(), bakery.jobs())));
 }

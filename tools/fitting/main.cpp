@@ -1,5 +1,7 @@
 // The fitting room: draws outfits straight from their sources, without a bake. See docs/artists-guide.md.
 
+#include "bake/animation/MotionFiles.h"
+#include "bake/animation/MotionSheet.h"
 #include "bake/core/Codecs.h"
 #include "bake/core/ContactSheet.h"
 #include "bake/core/Jobs.h"
@@ -21,6 +23,7 @@ constexpr std::string_view USAGE = R"(usage: fitting <out.png> <view> [<category
   outfit        at rest, in two hard poses, and close up
   <category>    each item (or those of ids=) on the outfit: at rest, moving, and as its cell
   random        count= random outfits in mid-dance; the categories given are kept
+  motion        the animations of labels=<label>,<label>..., each as a row of frames
 )";
 
 constexpr Box FIGURE{-92, -180, 184, 348};
@@ -82,19 +85,17 @@ struct Request
     Outfit outfit;
     std::vector<Category> given;
     std::vector<int> ids;
+    std::vector<std::string> labels;
     int count = 12;
     int seed = 1;
 
     void set(const std::string& name, const std::string& value)
     {
-        constexpr int HEX = 16;
-        if (const CategoryInfo* info = findCategory(name)) {
-            outfit[info->category] = std::stoi(value);
-            given.push_back(info->category);
-        } else if (name == "hair-colour" || name == "eye-colour") {
-            (name == "hair-colour" ? outfit.hairColour : outfit.eyeColour) = std::stoul(value, nullptr, HEX);
-        } else if (name == "lip-colour") {
-            outfit.lipColour = std::stoi(value);
+        if (outfit.set(name, value)) {
+            if (const CategoryInfo* info = findCategory(name))
+                given.push_back(info->category);
+        } else if (name == "labels") {
+            labels = split(value, ",");
         } else if (name == "count" || name == "seed") {
             (name == "count" ? count : seed) = std::stoi(value);
         } else if (name == "ids") {
@@ -197,6 +198,15 @@ std::vector<Shot> randomShots(const Wardrobe& wardrobe, const Request& request)
     return shots;
 }
 
+std::vector<Motion> motionsOf(const Wardrobe& wardrobe, const Request& request)
+{
+    const auto all = loadMotions("art", wardrobe.rig());
+    std::vector<Motion> chosen;
+    for (const std::string& label : request.labels)
+        chosen.push_back(findMotion(all, label));
+    return chosen;
+}
+
 void run(const std::vector<std::string>& arguments)
 {
     if (arguments.size() < 2)
@@ -215,12 +225,15 @@ void run(const std::vector<std::string>& arguments)
     } else if (arguments[1] == "outfit") {
         shots = outfitShots(request.outfit);
         sheet.columns = 3;
+    } else if (arguments[1] == "motion") {
+        sheet = motionSheet(wardrobe, request.outfit, motionsOf(wardrobe, request));
     } else {
         throw std::runtime_error(std::string(USAGE));
     }
 
     Jobs jobs;
-    sheet.pictures = jobs.map("dolls", shots, [&](const Shot& shot) { return shot.take(wardrobe); });
+    if (!shots.empty())
+        sheet.pictures = jobs.map("dolls", shots, [&](const Shot& shot) { return shot.take(wardrobe); });
     writeFile(std::filesystem::absolute(arguments[0]), encodePng(sheet.draw(wardrobe.cache(), jobs)));
 }
 

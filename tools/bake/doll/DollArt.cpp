@@ -1,5 +1,8 @@
 #include "bake/doll/DollArt.h"
 
+#include "bake/animation/MotionFiles.h"
+#include "bake/animation/MotionSheet.h"
+#include "bake/animation/MotionXml.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/Raster.h"
 #include "bake/doll/DollSkeleton.h"
@@ -39,37 +42,31 @@ void thinToFit(std::map<std::string, Picture>& pictures)
     }
 }
 
-void appendStills(pugi::xml_node armature, const std::string& prefix, int count)
-{
-    for (int number = 1; number <= count; ++number)
-        appendStill(armature, prefix + std::to_string(number));
-}
-
-// UNFINISHED: every pose, dance and expression is the rest pose.
-void addAnimations(Bakery& bakery, DollSkeleton& skeleton)
+void addAnimations(Bakery& bakery, const Rig& rig, const std::vector<Motion>& motions, DollSkeleton& skeleton)
 {
     pugi::xml_document common;
     const auto doll = appendNamed(appendNamed(common, "skeleton", "ivelCommon"), "armature", "A_ivel");
-    appendStills(doll, "a", 11);
-    appendStills(doll, "d", 15);
-    appendStills(doll, "c", 24);
-    // The choreography needs dances that loop with an end mark, cheers that complete, and other poses that never do.
-    for (pugi::xml_node animation : doll.children("animation")) {
-        const std::string label = animation.attribute("name").value();
-        setAttribute(animation, "duration", 2);
-        setAttribute(animation, "loop", label == "a9" || label == "a10" ? "false" : "true");
-        if (label.starts_with('d')) {
-            const pugi::xml_node end = animation.append_child("event");
-            setAttribute(end, "time", 2);
-            setAttribute(end, "label", "end");
-        }
+    for (const Motion& motion : motions) {
+        if (motion.movesBody())
+            appendBodyAnimation(doll, rig, motion);
+        if (motion.movesFace())
+            appendFaceAnimation(skeleton.armature("Eyes"), motion);
     }
     bakery.assets().add("CharCommon", printXml(common));
+}
 
-    const auto eyes = skeleton.armature("Eyes");
-    for (const char* label : {"e1", "e2", "ei4", "ef"})
-        appendStill(eyes, label);
-    appendStills(eyes, "c", 24);
+/// One sheet for the labels of each letter.
+void addMotionSheets(Bakery& bakery, const std::vector<Motion>& motions)
+{
+    std::map<char, std::vector<Motion>> families;
+    for (const Motion& motion : motions)
+        families[motion.label.front()].push_back(motion);
+    for (const auto& family : families) {
+        bakery.addSheet(std::string("animations/") + family.first,
+                        [art = bakery.art(), cache = bakery.cache(), family] {
+                            return motionSheet(Wardrobe(art, cache), {}, family.second);
+                        });
+    }
 }
 
 void addThumbnails(Bakery& bakery, Thumbnails thumbnails)
@@ -87,7 +84,9 @@ void bakeDoll(Bakery& bakery)
     const Wardrobe wardrobe(bakery.art(), bakery.cache());
 
     DollSkeleton skeleton = DollSkeleton::build(wardrobe, bakery.jobs());
-    addAnimations(bakery, skeleton);
+    const auto motions = loadMotions(bakery.art(), wardrobe.rig());
+    addAnimations(bakery, wardrobe.rig(), motions, skeleton);
+    addMotionSheets(bakery, motions);
     bakery.assets().add("CharTextureS", printXml(skeleton.xml));
     thinToFit(skeleton.pictures);
     bakery.addAtlas(CHARACTER_ATLAS, {.texture = "CharTextureT", .description = "CharTextureX"});

@@ -82,6 +82,10 @@ struct Outfit
     int lipColour = 0;
     bool hairFallsRight = true; ///< on the screen, for the hairs that fall to one side
 
+    /// Takes a category's folder and an id, or "hair-colour", "eye-colour" (RRGGBB) or "lip-colour". False if either is
+    /// wrong.
+    bool set(std::string_view name, std::string_view value);
+
     int& operator[](Category category) { return items[static_cast<std::size_t>(category)]; }
     int operator[](Category category) const { return items[static_cast<std::size_t>(category)]; }
 };

@@ -1,5 +1,6 @@
 #include "bake/screens/ScreenArt.h"
 
+#include "bake/animation/DollPlacer.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/Codecs.h"
 #include "bake/core/Raster.h"
@@ -60,8 +61,9 @@ void bakeAtlases(Bakery& bakery)
 
     const Path root = bakery.art() / "atlases";
     const auto files = sourcesIn(root, ".svg");
+    DollPlacer dolls(bakery);
     bakery.jobs().run("screen art", files.size(), [&](std::size_t index) {
-        const Svg drawing = Svg::load(files[index]);
+        const Svg drawing = dolls.load(files[index]);
         auto atlases = split(drawing.root().attribute("ivel:also").value());
         atlases.push_back(*files[index].lexically_relative(root).begin());
         for (const Picture& frame : framesOf(drawing)) {
@@ -73,8 +75,9 @@ void bakeAtlases(Bakery& bakery)
 
 void bakeSingles(Bakery& bakery)
 {
+    DollPlacer dolls(bakery);
     auto pictures = bakery.jobs().map("pictures", sourcesIn(bakery.art() / "pictures", ".svg"), [&](const Path& file) {
-        Picture picture = wholePicture(Svg::load(file), DEFAULT_DENSITY);
+        Picture picture = wholePicture(dolls.load(file), DEFAULT_DENSITY);
         bakery.assets().add(picture.name, rasteriseToPng(picture, bakery.cache()), picture.density);
         return picture;
     });
@@ -89,13 +92,14 @@ void bakeServerFiles(Bakery& bakery)
 {
     const Path root = bakery.art() / "server";
     const auto files = sourcesIn(root);
+    DollPlacer dolls(bakery);
     bakery.jobs().run("server files", files.size(), [&](std::size_t index) {
         Path name = files[index].lexically_relative(root);
         if (name.extension() != ".svg") {
             bakery.serverFiles().add(name, readFile(files[index]));
             return;
         }
-        const Picture picture = wholePicture(Svg::load(files[index]), 1);
+        const Picture picture = wholePicture(dolls.load(files[index]), 1);
         bakery.serverFiles().add(name.replace_extension(".png"), rasteriseToPng(picture, bakery.cache()));
     });
 }
