@@ -14,6 +14,8 @@ void buildHub(benchmark::State& state)
     TestPhone phone;
     phone.goToHub();
     InGame& hub = *phone.find<InGame>();
+    // The shaders, the dolls' texture and the shared atlases are prepared once in a run.
+    phone.engine().render();
     for ([[maybe_unused]] auto iteration : state) {
         hub.disposeTemporarily();
         hub.drawGame();

@@ -1,4 +1,5 @@
 #include "AtHub.h"
+#include "desktop/standins/Surroundings.h"
 #include "game/manager/ExtItemMgr.h"
 #include "game/manager/LocalFile.h"
 #include "game/manager/SaveMgr.h"
@@ -158,7 +159,8 @@ TEST_F(Hub, EveryWayOutButTheNamePlateSavesFirst)
 TEST_F(Hub, NoticesForThisLanguageAndVersionComeOnceInTheirOrder)
 {
     const auto notice = [](const char* english, double least, double most) {
-        return Json{{"type", "notice_new"}, {"desc_k", "공지"}, {"desc_e", english}, {"ver_min", least}, {"ver_max", most}};
+        return Json{
+            {"type", "notice_new"}, {"desc_k", "공지"}, {"desc_e", english}, {"ver_min", least}, {"ver_max", most}};
     };
     reachSetup({{"notice",
                  {notice("First news", 0, 99), notice("", 0, 99), notice("Too new", 98, 99), notice("Too old", 0, 0.5),
@@ -235,11 +237,14 @@ TEST_P(HubLayout, ControlsNeitherOverlapNorHideUnderTheBanner)
     phone.closePopups();
     ASSERT_EQ(Game::adMaskY(), strip);
 
-    phone.chance().fix(std::nullopt);
-    for (const float x : {133.f, 133.f, 264.f}) {
-        phone.tapAt({x, 150});
+    for (int doll = 0; doll < CHAR_NUM; ++doll) {
+        phone.tapAt({133, 150});
         phone.wait(0.5s);
-        phone.tap("randomBtn");
+        for (const Category category : {CATE_SHOES, CATE_ONE, CATE_SKIN, CATE_HAIR}) {
+            openTab(category);
+            tapCell(category, category == CATE_SKIN ? 3 * doll : doll);
+        }
+        phone.tapAt({617 + 58.5f * static_cast<float>(doll), 450.f - static_cast<float>(strip)});
     }
     phone.wait(2s);
     phone.screenshot("hub-" + name);
@@ -260,6 +265,7 @@ TEST_P(HubLayout, ControlsNeitherOverlapNorHideUnderTheBanner)
     phone.screenshot("hub-zoom-" + name);
 
     openTab(CATE_GLASS);
+    phone.wait(1s);
     EXPECT_LE(phone.boundsOf("cate11").y + 70, 480 - strip);
     levelUpTo(2);
     phone.wait(1.6s);

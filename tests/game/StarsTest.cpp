@@ -68,8 +68,8 @@ TEST_F(Stars, ChanceAndBonusDecideHowManyFly)
         double draw;
         int earned;
     };
-    const Case cases[] = {{3, 0.5, 1, 0.51, 0}, {3, 0.5, 1, 0.5, 3},  {3, 1, 1, 0.029, 5}, {3, 1, 1, 0.03, 3},
-                          {10, 1, 1, 0, 15},    {11, 1, 1, 0, 11}, {1, 1, 7, 0, 7}};
+    const Case cases[] = {{3, 0.5, 1, 0.51, 0}, {3, 0.5, 1, 0.5, 3}, {3, 1, 1, 0.029, 5}, {3, 1, 1, 0.03, 3},
+                          {10, 1, 1, 0, 15},    {11, 1, 1, 0, 11},   {1, 1, 7, 0, 7}};
     for (const Case& each : cases) {
         board().setExp(0);
         phone.chance().fix(each.draw);

@@ -65,10 +65,10 @@ TEST_F(InWardrobe, ASharedTabListsBaseItemsFirstAndLevelItemsByCategoryThenLevel
     for (const WardrobeEntry& entry : entriesOfTab(CATE_GLOVES, 2))
         listed.push_back((entry.category == CATE_BAND ? "b" : "g") + std::to_string(entry.item) +
                          (entry.locked ? "!" : ""));
-    EXPECT_THAT(listed, testing::ElementsAreArray({"g-1",   "g0",    "g1",    "g2",    "g3",    "g4",    "g5",    "b0",
-                                                   "b1",    "b2",    "b3",    "b4",    "b5",    "g100",  "g105",  "g101",
-                                                   "g102!", "g103!", "g104!", "b100",  "b111",  "b102",  "b103!", "b104!",
-                                                   "b105!", "b106!", "b107!", "b108!", "b109!", "b110!"}));
+    EXPECT_THAT(listed, testing::ElementsAreArray(
+                            {"g-1",  "g0",   "g1",    "g2",    "g3",    "g4",    "g5",    "b0",    "b1",    "b2",
+                             "b3",   "b4",   "b5",    "g100",  "g105",  "g101",  "g102!", "g103!", "g104!", "b100",
+                             "b111", "b102", "b103!", "b104!", "b105!", "b106!", "b107!", "b108!", "b109!", "b110!"}));
 }
 
 TEST_F(InWardrobe, CellsShowThePicturesOfTheirItems)
@@ -84,7 +84,8 @@ TEST_F(InWardrobe, CellsShowThePicturesOfTheirItems)
         tapCell(category, item);
         EXPECT_EQ(outfit().items[category], item);
         EXPECT_TRUE(std::ranges::any_of(phone.findAll<Image>(), [&](const Image* image) {
-            return Sight::picture("useMark")(*image) && image->globalBounds().intersects(phone.boundsOf(picture));
+            return Sight::picture("useMark")(*image) &&
+                   image->parent()->globalBounds().contains(phone.boundsOf(picture).centre());
         }));
     }
 }

@@ -30,7 +30,7 @@ constexpr Seconds ZOOM_TIME = 0.3s;
 /// Until the cover of the screen switch has lifted.
 constexpr Seconds ARRIVAL_DELAY = 0.7s;
 
-constexpr Point NAME_PLATE{140, 2};
+constexpr Point NAME_PLATE{158, 2};
 constexpr float COLUMN_X = 6;
 constexpr float COLUMN_SCALE = 0.95f;
 constexpr float SMALL_SCALE = 0.9f;
@@ -163,7 +163,7 @@ void InGame::addNamePlate()
 
 void InGame::addButtons()
 {
-    addButton(gameListPicture(), {COLUMN_X, 74}, SMALL_SCALE, [this] { showCustomPopup("award"); });
+    addButton(gameListPicture(), {78, 4}, SMALL_SCALE, [this] { showCustomPopup("award"); });
     addButton("lookBtn0000", aboveBanner(COLUMN_X, 262), COLUMN_SCALE, [this] {
         SoundMgr::getInstance().playSound(SOUND_LOOK);
         changeLookScale();
@@ -195,7 +195,7 @@ void InGame::takeCharacters()
 void InGame::addPostAndVideo()
 {
     if (!_post) {
-        _post = addAt<EventPost>({2, 120}, _game);
+        _post = addAt<EventPost>({2, 96}, _game);
         _post->setScale(SMALL_SCALE);
         _video = addAt<VideoOffer>(aboveBanner(72, 404));
     }
