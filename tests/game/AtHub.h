@@ -28,7 +28,7 @@ protected:
     void openTab(int tab)
     {
         if (!phone.canTap(tabPicture(tab)))
-            scrollList({550, 230}, tab < 6 ? 440 : -440);
+            scrollList({550, 230}, tab < 6 ? 460 : -460);
         phone.tap(tabPicture(tab));
     }
 

@@ -299,10 +299,11 @@ void TestPhone::tapMatch(const Sight::Filter& filter, int index, std::string_vie
 
 void TestPhone::tapPixel(Point pixel)
 {
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
-        engine().touch(0, phase, pixel);
-        frames();
-    }
+    engine().touch(0, TouchPhase::Began, pixel);
+    // A scrolling list would take a touch of a single frame for a flick.
+    frames(2);
+    engine().touch(0, TouchPhase::Ended, pixel);
+    frames();
 }
 
 void TestPhone::slide(const std::vector<std::pair<Point, Point>>& fingers, Seconds time, Seconds rest)
