@@ -1,3 +1,4 @@
+#include "game/custom/InGameConst.h"
 #include "game/custom/Palette.h"
 #include "support/Dolls.h"
 
@@ -144,6 +145,34 @@ TEST_F(DressingTest, HandsGlovesAndLegsFollowThePose)
     EXPECT_EQ(shown("L_leg_2"), "A");
     EXPECT_EQ(shown("R_leg_3"), "B");
     EXPECT_EQ(shown("R_leg_3/Leg_3"), "i3");
+}
+
+TEST_F(DressingTest, EachDanceChangesHandsAndLegsOnTheWayAndComesRoundToThoseOfItsRow)
+{
+    constexpr int FRAMES_PER_ROUND = 120;
+    const auto limbs = [&] {
+        return std::array{shown("L_hand_1"), shown("R_hand_1"), shown("L_leg_3"), shown("R_leg_3")};
+    };
+    chars.init(false, false, CharSp::CHAR_MODE_DANCE);
+    int ends = 0;
+    Scope scope;
+    doll.getArmature().onFrameEvent(scope, [&](std::string_view label) { ends += label == "end"; });
+
+    int dancesThatChange = 0;
+    for (int dance = 0; dance < InGameConst::DANCE_NUM; ++dance) {
+        chars.resetDCnt();
+        chars.changeDanceAll(dance);
+        const auto row = limbs();
+        bool changed = false;
+        for (int frame = 0; frame < FRAMES_PER_ROUND + 3; ++frame) {
+            wait(FRAME_TIME);
+            changed |= limbs() != row;
+        }
+        dancesThatChange += changed;
+        EXPECT_EQ(limbs(), row) << "dance " << dance;
+        EXPECT_EQ(ends, dance + 1);
+    }
+    EXPECT_GT(dancesThatChange, InGameConst::DANCE_NUM / 2);
 }
 
 } // namespace

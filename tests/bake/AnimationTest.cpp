@@ -1,0 +1,129 @@
+#include "bake/animation/DollPlacer.h"
+#include "bake/animation/Limbs.h"
+#include "bake/animation/MotionFiles.h"
+#include "bake/animation/MotionXml.h"
+#include "bake/animation/Poser.h"
+#include "bake/core/BakeError.h"
+#include "bake/core/Bakery.h"
+#include "bake/core/Raster.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace ivel::bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AnimationTest : public testing::Test
+{
+protected:
+    Motion parse(std::string_view text) const { return parseMotions(text, "test.anim", rig).at(0); }
+
+    /// Where the pose puts a bone's pivot, in the space of "Root".
+    Pivot placeOf(const Pose& pose, const std::string& name) const
+    {
+        Pivot point = pivotOf(rig, name);
+        for (auto* bone = rig.findBone(name); bone->name != "Root"; bone = rig.findBone(bone->parent)) {
+            const BonePose& moved = pose.bones.at(bone->name);
+            const Pivot turned = rotated(
+                {(point.x - bone->pivot.x) * moved.scaleX, (point.y - bone->pivot.y) * moved.scaleY}, moved.rotation);
+            point = {bone->pivot.x + moved.x + turned.x, bone->pivot.y + moved.y + turned.y};
+        }
+        return point;
+    }
+
+    const Rig rig = Rig::load(Path(IVEL_ART) / "doll" / "rig.xml");
+};
+
+TEST_F(AnimationTest, EveryAnkleStaysWhereItIsKeyedWhateverTheHipsDo)
+{
+    const double floor = pivotOf(rig, "L_leg_3").y;
+    for (const Motion& motion : loadMotions(IVEL_ART, rig)) {
+        for (double beat = 0; beat <= motion.beats; beat += 0.1) {
+            const Pose pose = bodyAt(rig, motion, beat);
+            for (const Side side : SIDES) {
+                const Pivot ankle = placeOf(pose, side == Side::Left ? "L_leg_3" : "R_leg_3");
+                const auto [outwards, lift] = motion.at(beat, Channel::Foot, side);
+                ASSERT_NEAR(side == Side::Left ? ankle.x : -ankle.x, outwards, 0.01) << motion.label << " " << beat;
+                ASSERT_NEAR(ankle.y, floor - lift, 0.01) << motion.label << " " << beat;
+            }
+        }
+    }
+}
+
+TEST_F(AnimationTest, HandsReachTheirPlacesAndAMirrorSwapsTheSides)
+{
+    const Motion motion = parse("loop x 2\n0 reachL 23 -12 reachR 45 -85 tilt 0 hip 5 0\nmirror 0 1 at 1");
+    for (const auto& [beat, low, high, sign] :
+         {std::tuple(0, "L_hand_1", "R_hand_1", 1), std::tuple(1, "R_hand_1", "L_hand_1", -1)}) {
+        const Pose pose = bodyAt(rig, motion, beat);
+        EXPECT_NEAR(placeOf(pose, low).x, sign * (5 + 23), 0.05);
+        EXPECT_NEAR(placeOf(pose, low).y, -12, 0.2);
+        EXPECT_NEAR(placeOf(pose, high).x, sign * (5 - 45), 0.05);
+        EXPECT_NEAR(placeOf(pose, high).y, -85, 0.2);
+    }
+}
+
+TEST_F(AnimationTest, EveryLoopEndsOnItsFirstFrameTrailingHairAndAll)
+{
+    pugi::xml_document armature;
+    for (const Motion& motion : loadMotions(IVEL_ART, rig)) {
+        if (motion.loops)
+            appendBodyAnimation(armature, rig, motion);
+    }
+    ASSERT_TRUE(armature.select_node("animation[@name='d1']/bone[@name='Hair_2']/key[5]"));
+    for (const auto& found : armature.select_nodes("animation/bone[key[2]]")) {
+        const auto track = found.node();
+        SCOPED_TRACE(std::string(track.parent().attribute("name").value()) + " " + track.attribute("name").value());
+        EXPECT_EQ(track.last_child().attribute("time").as_double(), track.parent().attribute("duration").as_double());
+        for (const char* property : {"x", "y", "rotation", "scaleX", "scaleY"}) {
+            EXPECT_NEAR(track.first_child().attribute(property).as_double(),
+                        track.last_child().attribute(property).as_double(), 0.001);
+        }
+    }
+}
+
+TEST_F(AnimationTest, AFaultIsNamedWithItsFileAndLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 elbow 3", "there is no channel \"elbow\""},
+        {"0 hip 3", "ends too soon"},
+        {"0 hip 3 lean 2", "\"lean\" stands where a number should"},
+        {"0 headL 3", "\"head\" has no sides"},
+        {"0 hand claw", "\"claw\" is none of"},
+        {"0 reach 200 0", "the arm cannot reach there"},
+        {"4 head 3", "beat 4 lies outside d1"},
+        {"loop a1 0", "the length must be more than 0"},
+    };
+    for (const auto& [line, reason] : cases) {
+        EXPECT_THAT([&] { parse(std::string("dance d1\n# a comment\n") + line); },
+                    ThrowsMessage<BakeError>(HasSubstr(std::string("test.anim: line 3: ") + reason)));
+    }
+}
+
+TEST(DollPlacerTest, DrawsTheDollInHerPoseAndNamesTheDrawingThatAsksAmiss)
+{
+    const test::TempFolder folder;
+    const Bakery bakery(IVEL_ART, folder.path() / "cache");
+    DollPlacer dolls(bakery);
+    const auto inkOf = [&](const std::string& attributes) {
+        const Path file = folder.path() / "poster.svg";
+        writeFile(file, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:ivel="urn:ivel" viewBox="-130 -200 260 380">)"
+                        "<g " +
+                            attributes + "/></svg>");
+        return rasterise(dolls.load(file).toPicture("poster", 1), bakery.cache()).inkBounds();
+    };
+
+    const PixelRect standing = inkOf(R"(ivel:doll="")");
+    const PixelRect leaping = inkOf(R"(ivel:doll="" ivel:pose="d10 3" ivel:face="e2")");
+    EXPECT_NEAR(standing.y + standing.height, 200 + 160, 3);
+    EXPECT_LT(leaping.y, standing.y - 15);
+
+    for (const char* amiss : {R"(ivel:doll="hair=77")", R"(ivel:doll="hat=1")", R"(ivel:doll="" ivel:pose="d99")"})
+        EXPECT_THAT([&] { inkOf(amiss); }, ThrowsMessage<BakeError>(HasSubstr("poster.svg"))) << amiss;
+}
+
+} // namespace
+} // namespace ivel::bake
