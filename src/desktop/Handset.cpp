@@ -1,5 +1,6 @@
 #include "desktop/Handset.h"
 
+#include "desktop/standins/ads/Store.h"
 #include "desktop/system/Links.h"
 #include "engine/Engine.h"
 #include "game/Main.h"
@@ -8,12 +9,18 @@ namespace ivel::desktop {
 
 Handset::Handset(platform::Clock& clock, platform::Storage& storage, Hooks hooks)
     : _hooks(std::move(hooks)), _standIns(clock, storage)
-{}
+{
+    _returns = _standIns.surroundings().returned.listen([this] {
+        setActive(false);
+        setActive(true);
+    });
+}
 
 Handset::~Handset() = default;
 
 void Handset::launch(platform::Phone& phone, const Settings& settings, PixelSize screenSize)
 {
+    _standIns.offerwall().connect(phone.http, settings.contestUrl);
     _main = std::make_unique<Main>(phone, settings, screenSize);
     _standIns.surroundings().panels.attach(engine());
 }
@@ -68,7 +75,7 @@ void Handset::openUrl(std::string_view url)
 {
     urlAsked.emit(url);
     if (const auto appId = storeLinkApp(url))
-        _standIns.openStorePage(*appId);
+        openStorePage(_standIns.surroundings(), *appId);
     else if (isWebLink(url))
         _hooks.openWebPage(std::string(url));
 }

@@ -61,6 +61,7 @@ private:
     Hooks _hooks;
     StandIns _standIns;
     std::unique_ptr<Main> _main;
+    platform::Handle _returns;
     bool _active = true;
     bool _exited = false;
 };

@@ -91,11 +91,11 @@ struct Game::Members
     Shared<PopStar> popStar = game.addAt<PopStar>(STAGE_CENTRE, game);
     Shared<PopMsg> popMsg = game.addAt<PopMsg>(STAGE_CENTRE, game);
     Shared<PopImgNotice> popImgNotice = game.addAt<PopImgNotice>(
-        STAGE_CENTRE, game, Assets::getPopup().getTexture("xBtn0000"), SOUND_POP_OPEN, SOUND_POP_CLOSE);
+        STAGE_CENTRE, Assets::getPopup().getTexture("xBtn0000"), PicturePopup::Sounds{SOUND_POP_OPEN, SOUND_POP_CLOSE});
     Shared<Sprite> adfreeHolder = game.addAt<Sprite>(ADFREE_HOLDER);
     Shared<Veil> veil = game.add<Veil>();
-    Shared<PopAwards> popAwards = addCentred<PopAwards>(game);
-    Shared<PopNewGame> popNewGame = game.add<PopNewGame>(game);
+    Shared<PopAwards> popAwards = game.add<PopAwards>();
+    Shared<PopNewGame> popNewGame = game.add<PopNewGame>();
     Shared<TransitionCover> cover = game.add<TransitionCover>();
     Shared<LoadingSpinner> spinner = game.add<LoadingSpinner>(*veil);
     Shared<HouseAdMgr> houseAds = game.add<HouseAdMgr>();

@@ -12,7 +12,7 @@ enum class Platform
 };
 
 /// The ad networks' ids. The defaults are placeholders that only the desktop's stand-ins accept.
-struct AdSettings
+struct AdMgrConst
 {
     std::string admob_app_id = "sample-app";
     std::string admob_banner_id = "sample-banner";
@@ -59,7 +59,7 @@ struct Settings
     std::string scramblerKey = "r7ibb0n4nd1ace5w1rl9tu2tu8x";
     std::string scramblerAlphabet = "Qm3ZaK8tVf1LxRc6HnYw0EjTb5PsGd9UoAk2WyCg7NrIe4BvJpXhMzDlSuFqOi";
 
-    AdSettings ads;
+    AdMgrConst ads;
 };
 
 } // namespace ivel

@@ -65,9 +65,10 @@ void fillIn(Json& content, std::string_view name, const std::string& value)
 } // namespace
 
 Portal::Portal(Database& database, const Files& files, const ServerOptions& options, const std::string& url)
-    : _database(database), _files(files),
-      _content(std::make_unique<Json>(files.readJson("portal/" + options.portal + ".json")))
+    : _database(database), _files(files), _content(std::make_unique<Json>(files.readJson("portal/quiet.json")))
 {
+    // Any other content only says what it adds to the quiet one.
+    _content->merge_patch(files.readJson("portal/" + options.portal + ".json"));
     _content->merge_patch(Json::parse(options.portalPatch));
     fillIn(*_content, "$URL", url);
     fillIn(*_content, "$APP_ID", options.appId);

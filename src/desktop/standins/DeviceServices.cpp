@@ -2,6 +2,7 @@
 
 #include "desktop/standins/SharePanel.h"
 #include "desktop/standins/Surroundings.h"
+#include "desktop/standins/ads/Store.h"
 
 namespace ivel::desktop {
 
@@ -33,9 +34,9 @@ NativeValue DeviceServices::call(std::string_view function, const std::vector<Na
     if (function == "GetWDp")
         return SCREEN_WIDTH_DP;
     if (function == "isInstalledApp")
-        return _phone.apps.installed.contains(text(0));
+        return _phone.apps.isInstalled(text(0));
     if (function == "isRunningApp")
-        return _phone.apps.running.contains(text(0));
+        return _phone.apps.isRunning(text(0));
     if (function == "startApp")
         return startApp(text(0));
 
@@ -50,9 +51,9 @@ NativeValue DeviceServices::call(std::string_view function, const std::vector<Na
 
 bool DeviceServices::startApp(const std::string& id)
 {
-    if (!_phone.apps.installed.contains(id))
+    if (!_phone.apps.start(id))
         return false;
-    _phone.apps.running.insert(id);
+    openOtherApp(_phone, id);
     return true;
 }
 

@@ -30,7 +30,10 @@ public:
         const Point size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
         _veil->setSize(size.x, size.y);
         _anchor->setPosition(size.x * place.anchor.x, size.y * place.anchor.y);
-        _anchor->setScale(std::min(size.x / UNITS_ON_SCREEN.x, size.y / UNITS_ON_SCREEN.y));
+        const Point stretch{size.x / UNITS_ON_SCREEN.x, size.y / UNITS_ON_SCREEN.y};
+        const float even = std::min(stretch.x, stretch.y);
+        _anchor->setScaleX(place.stretched ? stretch.x : even);
+        _anchor->setScaleY(place.stretched ? stretch.y : even);
     }
 
     const PanelPlace place;

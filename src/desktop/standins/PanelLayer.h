@@ -26,6 +26,8 @@ struct PanelPlace
     Depth depth = Depth::Modal;
     /// The point of the screen at which the panel's origin lies, from (0, 0) at the top left to (1, 1).
     Point anchor{0.5F, 0.5F};
+    /// Stretches the panel with the screen, as the stage is, so that it can fill a part of the stage.
+    bool stretched = false;
     /// What the Back key does while this is the topmost modal panel.
     std::function<void()> onBack;
 };

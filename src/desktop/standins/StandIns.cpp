@@ -2,9 +2,8 @@
 
 #include "desktop/standins/DeviceServices.h"
 #include "desktop/standins/Dialog.h"
-#include "desktop/standins/PanelStyle.h"
 #include "desktop/standins/SharePanel.h"
-#include "game/Lang.h"
+#include "desktop/standins/ads/Extensions.h"
 
 namespace ivel::desktop {
 
@@ -13,15 +12,6 @@ namespace {
 constexpr std::string_view ALBUM_FOLDER = "/sdcard/Album/";
 
 } // namespace
-
-// UNFINISHED: the page installs nothing yet.
-void StandIns::openStorePage(const std::string& appId)
-{
-    Dialog::open(_phone.panels, {.title = byLang("스토어", "ストア", "Store"),
-                                 .message = appId,
-                                 .buttons = {{style::closeLabel()}},
-                                 .sample = true});
-}
 
 platform::Handle StandIns::show(platform::Alert alert, std::function<void(std::size_t)> onButton)
 {
@@ -53,6 +43,10 @@ std::unique_ptr<platform::ExtensionContext> StandIns::createContext(std::string_
 {
     if (DeviceServices::serves(extensionId))
         return std::make_unique<DeviceServices>(_phone);
+    if (extensionId == AdExtension::ID)
+        return std::make_unique<AdExtension>(_ads, _phone.outbox);
+    if (extensionId == OfferwallExtension::ID)
+        return std::make_unique<OfferwallExtension>(_offerwall);
     return nullptr;
 }
 

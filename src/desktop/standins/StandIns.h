@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/standins/Surroundings.h"
+#include "desktop/standins/ads/SampleNetworks.h"
 #include "platform/Phone.h"
 
 namespace ivel::desktop {
@@ -13,9 +14,9 @@ public:
     StandIns(platform::Clock& clock, platform::Storage& storage) : _phone{.clock = clock, .storage = storage} {}
 
     Surroundings& surroundings() { return _phone; }
-    platform::Networks networks() { return {_displayAds, _videoAds, _analytics, _adpopcorn, _nas}; }
+    platform::Networks networks() { return {_displayAds, _videoAds, _analyticsWall, _analyticsWall, _nas}; }
 
-    void openStorePage(const std::string& appId);
+    SampleOfferwall& offerwall() { return _offerwall; }
 
     platform::Handle show(platform::Alert alert, std::function<void(std::size_t)> onButton) override;
 
@@ -27,12 +28,12 @@ public:
 private:
     Surroundings _phone;
 
-    // UNFINISHED: these are the networks of a phone that has none of their extensions.
-    platform::DisplayAds _displayAds;
-    platform::VideoAds _videoAds;
-    platform::Analytics _analytics;
-    platform::AdpopcornWall _adpopcorn;
-    platform::NasWall _nas;
+    SampleAds _ads{_phone};
+    SampleOfferwall _offerwall{_phone};
+    SampleDisplayAds _displayAds{_ads};
+    SampleVideoAds _videoAds{_ads};
+    SampleAnalyticsWall _analyticsWall{_offerwall};
+    SampleNasWall _nas{_offerwall};
 };
 
 } // namespace ivel::desktop

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "desktop/standins/OtherApps.h"
 #include "desktop/standins/PanelLayer.h"
 #include "desktop/standins/Toasts.h"
 #include "desktop/system/Outbox.h"
 #include "platform/Clock.h"
 #include "platform/Storage.h"
 
-#include <set>
-#include <string>
-
 namespace ivel::desktop {
-
-/// The other applications on the phone, by their ids. They exist in name only.
-struct OtherApps
-{
-    std::set<std::string> installed;
-    std::set<std::string> running;
-};
 
 /// What all stand-ins share.
 struct Surroundings
@@ -26,7 +17,9 @@ struct Surroundings
     Outbox outbox;
     PanelLayer panels;
     Toasts toasts{panels};
-    OtherApps apps;
+    OtherApps apps{storage};
+    /// The player has come back from a panel that stands for another application.
+    platform::Broadcast<> returned;
 };
 
 } // namespace ivel::desktop

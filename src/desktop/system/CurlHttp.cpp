@@ -1,8 +1,8 @@
 #include "desktop/system/CurlHttp.h"
 
 #include "desktop/system/Links.h"
-#include "desktop/system/PercentCoding.h"
 #include "platform/Callback.h"
+#include "platform/PercentCoding.h"
 
 #include <curl/curl.h>
 
@@ -36,7 +36,8 @@ std::string encodeForm(const std::vector<HttpField>& fields)
 {
     std::string body;
     for (const HttpField& field : fields)
-        body += (body.empty() ? "" : "&") + percentEncode(field.name) + '=' + percentEncode(field.value);
+        body += (body.empty() ? "" : "&") + platform::percentEncode(field.name) + '=' +
+                platform::percentEncode(field.value);
     return body;
 }
 

@@ -1,6 +1,6 @@
 #include "desktop/system/FileStorage.h"
 
-#include "desktop/system/PercentCoding.h"
+#include "platform/PercentCoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,14 +119,14 @@ std::vector<std::string> FileStorage::list(std::string_view folder) const
 
 std::string FileStorage::urlOf(std::string_view path) const
 {
-    return std::string(FILE_SCHEME) + percentEncode(path, "/");
+    return std::string(FILE_SCHEME) + platform::percentEncode(path, "/");
 }
 
 std::optional<std::string> FileStorage::pathOf(std::string_view url) const
 {
     if (!url.starts_with(FILE_SCHEME))
         return std::nullopt;
-    std::string path = percentDecode(url.substr(FILE_SCHEME.size()));
+    std::string path = platform::percentDecode(url.substr(FILE_SCHEME.size()));
     if (resolve(path).empty())
         return std::nullopt;
     return path;

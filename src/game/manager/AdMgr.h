@@ -1,44 +1,68 @@
 #pragma once
 
-#include "game/manager/OfferwallMgr.h"
-#include "game/net/Replies.h"
+#include "game/Singleton.h"
+#include "game/manager/ads/DisplayAds.h"
+#include "game/manager/ads/Offers.h"
+#include "game/manager/ads/RewardedVideos.h"
+
+#include <string_view>
 
 namespace ivel {
 
-class Game;
-class Sprite;
-
-/// Banner, interstitials, rewarded videos, cross-promotion and the ad-free state.
-// UNFINISHED
+/// The one object through which the game meets ads. It decides whether an ad may run at all; the three collaborators
+/// in ads/ run the display ads, the rewarded videos, and the offers that lead to the ad-free state.
 class AdMgr : public Singleton<AdMgr>
 {
 public:
+    /// Sent with every report on an offer.
     static constexpr int VERSION = 3;
     /// Stands for the server's first interstitial probability.
     static constexpr double SERVER_PROB = -1;
 
-    void preLoad() { OfferwallMgr::getInstance().init(); }
-    void init(const VersionResult& /*result*/, Game& /*game*/) {}
-    bool havePreload() const { return true; }
+    /// Starts the extensions, once, at start-up.
+    void preLoad();
+    /// Takes the settings of the version check's reply.
+    void init(const VersionResult& result);
+    /// Whether the ads that the title waits for have been loaded.
+    bool havePreload() const;
 
-    /// Answers whether an interstitial is shown.
-    bool showFullBanner(double /*probability*/ = SERVER_PROB) { return false; }
-    double full_banner_prob2() const { return 0; }
-    void visibleAd(bool /*visible*/) {}
-    void showExit() {}
+    /// With the given probability shows an interstitial, if one is loaded. Answers whether it did.
+    bool showFullBanner(double probability = SERVER_PROB);
+    double full_banner_prob2() const { return _full_banner_prob2; }
+    /// The banner at the bottom.
+    void visibleAd(bool visible);
+    /// The exit popup's rectangle.
+    void showMediumAd(bool visible);
+    /// Opens the exit popup, or closes it when it is open.
+    void showExit();
 
-    bool hasVideoAd() const { return false; }
-    bool chkVideoDelay() const { return true; }
-    void showVideoAd(std::string_view /*callType*/) {}
+    bool hasVideoAd() const;
+    /// True when the last reward's cool-down has passed.
+    bool chkVideoDelay() const { return RewardedVideos::isCooledDown(); }
+    void saveVideoDelay() { RewardedVideos::startCoolDown(); }
+    /// Plays a video if one is ready. The cool-down is the caller's to mind.
+    void showVideoAd(std::string_view /*callType*/) { _videos.show(); }
 
-    void setAdfree(bool adfree) { _adfree = adfree; }
-    bool getAdFreeFlag() const { return _adfree; }
-    void setAdfreeBtn(Sprite& /*holder*/) {}
-    void isAdoru() {}
-    void activeAdOru() {}
+    /// The ad-free state stops the interstitials, and nothing else, until the run ends.
+    void setAdfree(bool adfree) { _offers.setAdFree(adfree); }
+    bool getAdFreeFlag() const { return _offers.isAdFree(); }
+    /// Grants the ad-free state with a burst at a point of the holder, sounds and a toast.
+    void remAdfreeBtn(bool on, Point point = {});
+
+    /// Builds the event button and the offers' popups in the holder.
+    void setAdfreeBtn(Sprite& holder) { _offers.build(holder); }
+    void removeAdFreeBtn() { _offers.hideButton(); }
+    /// Chooses this run's offer, on the first call that may.
+    void isAdoru();
+    /// Settles the rewards that waited for the player's return.
+    void activeAdOru() { _offers.settle(); }
 
 private:
-    bool _adfree = false;
+    double _full_banner_prob = 0.5;
+    double _full_banner_prob2 = 0.5;
+    DisplayAds _display;
+    RewardedVideos _videos;
+    Offers _offers;
 };
 
 } // namespace ivel

@@ -1,23 +1,35 @@
 #pragma once
 
-#include "game/manager/SaveMgr.h"
-#include "game/manager/StarMgr.h"
+#include "game/Singleton.h"
+
+#include <string>
 
 namespace ivel {
 
-/// The offerwalls, and the stars that they pay.
-// UNFINISHED
+/// Opens the three offerwalls, keeps the analytics session in step with the application, and pays free stars.
+/// The game never hears from an offerwall: its server credits the device, and ConnectMgr::getUpStar collects.
+/// Everything but the stars is Android's alone.
 class OfferwallMgr : public Singleton<OfferwallMgr>
 {
 public:
-    void init() { SaveMgr::getInstance().loadLvLocal(); }
-    void igawStart() {}
-    void igawEnd() {}
-    void makeStar(int stars) { StarMgr::getInstance().makeReward(stars); }
-    void showToast(const std::string& /*text*/) {}
-    void showDAV() {}
-    void showAdpop() {}
-    void openNas(const std::string& /*userId*/) {}
+    /// Also reads the experience file, on every platform.
+    void init();
+    void initNas(bool testMode);
+
+    void showDAV();
+    void showAdpop();
+    void openNas(const std::string& userData);
+
+    /// Toasts the number and lets the stars fly.
+    void makeStar(int stars);
+    void showToast(const std::string& text);
+
+    /// At every activation and deactivation.
+    void igawStart();
+    void igawEnd();
+
+private:
+    bool _extensionsStarted = false;
 };
 
 } // namespace ivel

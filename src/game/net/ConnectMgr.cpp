@@ -8,6 +8,7 @@
 #include "game/manager/HouseAdMgr.h"
 #include "game/manager/OfferwallMgr.h"
 #include "game/manager/SaveMgr.h"
+#include "game/net/Portal.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopMsg.h"
 
@@ -47,18 +48,6 @@ const std::string& deviceId()
 const std::string& seriesCode()
 {
     return Run::settings().FASHION_ID;
-}
-
-const char* langCode()
-{
-    return byLang("ko", "ja", "en");
-}
-
-const char* platformName()
-{
-    if (Run::isAndroid())
-        return "android";
-    return Run::isIos() ? "ios" : "pc";
 }
 
 /// Never the nickname of another player whose show is on.
@@ -174,7 +163,7 @@ void ConnectMgr::takeVersion(const VersionResult& result)
         HouseAdMgr::getInstance().init(result.housead_list, result.housead_path, result.housead_time,
                                        result.housealert_prob);
         if (!Run::settings().debug)
-            AdMgr::getInstance().init(result, *_game);
+            AdMgr::getInstance().init(result);
     }
 
     if (usesDav() && result.adzel && Run::settings().ads.adzel_active == "true")
@@ -354,7 +343,7 @@ void ConnectMgr::linkMoreGames() const
 
 void ConnectMgr::linkMarket() const
 {
-    Run::phone().application.openUrl(Run::isIos() ? _iosUrl : "market://details?id=" + Run::settings().APP_ID);
+    Run::phone().application.openUrl(Run::isIos() ? _iosUrl : marketLink(Run::settings().APP_ID));
 }
 
 } // namespace ivel

@@ -10,6 +10,9 @@
 namespace ivel {
 namespace {
 
+/// A row can cost a picture and a texture, so the rest of a longer list is left unread.
+constexpr std::size_t MOST_ROWS = 200;
+
 using Json = nlohmann::json;
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
@@ -88,7 +91,7 @@ public:
         if (!list || !list->is_array())
             return rows;
         for (const Json& row : *list) {
-            if (row.is_object())
+            if (row.is_object() && rows.size() < MOST_ROWS)
                 rows.push_back(readRow(Members(row)));
         }
         return rows;

@@ -1,22 +1,33 @@
 #pragma once
 
-#include "engine/render/Texture.h"
-#include "game/manager/Sounds.h"
-#include "game/ui/Popup.h"
+#include "game/ui/PicturePopup.h"
+
+#include <deque>
+#include <string>
 
 namespace ivel {
 
-class Game;
-
-/// Shows the server's image notices, one after the other.
-// UNFINISHED
-class PopImgNotice : public Popup
+/// Shows the server's image notices, one after the other. A touch on a notice carries out its action and closes it.
+class PopImgNotice : public PicturePopup
 {
 public:
-    PopImgNotice(Game& /*game*/, const Texture& /*closeButton*/, EffectSound /*opening*/, EffectSound /*closing*/) {}
+    PopImgNotice(const Texture& closeButton, Sounds sounds) : PicturePopup(closeButton, sounds) {}
 
-    void initData(const std::string& /*picture*/, const std::string& /*action*/) {}
-    void init() {}
+    /// Queues a notice.
+    void initData(const std::string& picture, const std::string& action) { _queue.push_back({picture, action}); }
+    /// Opens the next notice, if there is one.
+    void init();
+    /// Closes the notice on show, and opens the next.
+    void hide();
+
+private:
+    struct Notice
+    {
+        std::string picture;
+        std::string action;
+    };
+
+    std::deque<Notice> _queue;
 };
 
 } // namespace ivel

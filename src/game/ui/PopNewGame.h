@@ -4,16 +4,16 @@
 
 namespace ivel {
 
-class Game;
-
-/// Presents the maker's other games.
-// UNFINISHED
+/// A scrolling column of banners for the maker's other games. It is shown once in a run, so it is built when it opens
+/// and frees everything when it closes.
 class PopNewGame : public Popup
 {
 public:
-    explicit PopNewGame(Game& /*game*/) {}
+    /// Stays closed when no game has a banner.
+    void init();
 
-    void init() {}
+private:
+    void hide();
 };
 
 } // namespace ivel

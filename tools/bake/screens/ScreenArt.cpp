@@ -52,6 +52,27 @@ Picture wholePicture(const Svg& drawing, double usualDensity)
                              numberAttribute(drawing.root(), "ivel:density", usualDensity, drawing.source()));
 }
 
+/// The pictures of a drawing that stands alone: itself, or the frames that it asks for.
+std::vector<Picture> singlesOf(const Svg& drawing)
+{
+    if (drawing.root().attribute("ivel:frames"))
+        return framesOf(drawing);
+    return {wholePicture(drawing, DEFAULT_DENSITY)};
+}
+
+/// A server's pictures are named by their classes: the frame "cake+ko" of banner.svg is "banner-cake-ko".
+std::vector<Picture> serverPicturesOf(const Svg& drawing)
+{
+    std::vector<Picture> pictures;
+    for (const std::string& frame : split(drawing.root().attribute("ivel:frames").as_string("+"))) {
+        const auto classes = split(frame, "+");
+        Picture& picture = pictures.emplace_back(wholePicture(variantOf(drawing, classes), 1));
+        for (const std::string& name : classes)
+            picture.name += "-" + name;
+    }
+    return pictures;
+}
+
 } // namespace
 
 void bakeAtlases(Bakery& bakery)
@@ -76,11 +97,16 @@ void bakeAtlases(Bakery& bakery)
 void bakeSingles(Bakery& bakery)
 {
     DollPlacer dolls(bakery);
-    auto pictures = bakery.jobs().map("pictures", sourcesIn(bakery.art() / "pictures", ".svg"), [&](const Path& file) {
-        Picture picture = wholePicture(dolls.load(file), DEFAULT_DENSITY);
-        bakery.assets().add(picture.name, rasteriseToPng(picture, bakery.cache()), picture.density);
-        return picture;
+    const auto files = sourcesIn(bakery.art() / "pictures", ".svg");
+    const auto families = bakery.jobs().map("pictures", files, [&](const Path& file) {
+        auto family = singlesOf(dolls.load(file));
+        for (const Picture& picture : family)
+            bakery.assets().add(picture.name, rasteriseToPng(picture, bakery.cache()), picture.density);
+        return family;
     });
+    std::vector<Picture> pictures;
+    for (const auto& family : families)
+        pictures.insert(pictures.end(), family.begin(), family.end());
     bakery.addSheet("pictures", [pictures = std::move(pictures)] { return ContactSheet{pictures}; });
 
     for (const Path& file : sourcesIn(bakery.art() / "particles", ".xml"))
@@ -99,8 +125,9 @@ void bakeServerFiles(Bakery& bakery)
             bakery.serverFiles().add(name, readFile(files[index]));
             return;
         }
-        const Picture picture = wholePicture(dolls.load(files[index]), 1);
-        bakery.serverFiles().add(name.replace_extension(".png"), rasteriseToPng(picture, bakery.cache()));
+        for (const Picture& picture : serverPicturesOf(dolls.load(files[index])))
+            bakery.serverFiles().add(name.replace_filename(picture.name + ".png"),
+                                     rasteriseToPng(picture, bakery.cache()));
     });
 }
 

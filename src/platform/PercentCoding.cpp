@@ -1,8 +1,8 @@
-#include "desktop/system/PercentCoding.h"
+#include "platform/PercentCoding.h"
 
 #include <charconv>
 
-namespace ivel::desktop {
+namespace ivel::platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::string percentDecode(std::string_view text)
     return decoded;
 }
 
-} // namespace ivel::desktop
+} // namespace ivel::platform

@@ -1,0 +1,166 @@
+#include "game/manager/ads/Offers.h"
+
+#include "engine/display/Button.h"
+#include "game/Assets.h"
+#include "game/Run.h"
+#include "game/StageSize.h"
+#include "game/extensions/ContactMgr.h"
+#include "game/manager/BoardMgr.h"
+#include "game/manager/OfferwallMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/util/Effect.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr Point SPARKLE_EMITTER{0, 40};
+constexpr Seconds BURST_TIME = 1s;
+constexpr Seconds BURST_GONE = 5s;
+
+bool suitsLanguage(const OfferRow& row)
+{
+    return lang() == Lang::ko || row.enActiveYN;
+}
+
+bool isInstalled(const OfferRow& row)
+{
+    return ContactMgr::getInstance().isInstalledApp(row.package_name);
+}
+
+std::string pictureOf(const std::string& korean, const std::string& english)
+{
+    return byLang(korean, english.empty() ? korean : english);
+}
+
+} // namespace
+
+void Offers::setList(std::vector<OfferRow> rows, bool installClicked)
+{
+    _rows = std::move(rows);
+    _installClicked = installClicked;
+}
+
+void Offers::build(Sprite& holder)
+{
+    const TextureAtlas& atlas = Assets::getAdfree();
+    _button = holder.add<Button>(atlas.getTexture("evtBtn0000"));
+    _button->centrePivot();
+    _buttonSparkle = holder.add<Effect>("AdfreeeConfig1", atlas.getTexture("evtPs0000"), SPARKLE_EMITTER);
+    hideButton();
+
+    for (auto* popup : {&_installPopup, &_runPopup}) {
+        *popup = holder.addAt<AdOruImage>(STAGE_CENTRE - holder.position(), _awaited, atlas.getTexture("xBtnA0000"),
+                                          PicturePopup::Sounds{SOUND_POP_OPEN, SOUND_POP_CLOSE});
+    }
+
+    _burst = holder.add<Effect>("AdfreeeConfig", atlas.getTexture("adfreeParticle0000"));
+    _burst->setVisible(false);
+}
+
+void Offers::choose()
+{
+    const bool nothingToGain = _adFree && BoardMgr::getInstance().getLevel() >= BoardMgr::MAX_LEVEL;
+    if (_choiceMade || nothingToGain)
+        return;
+    _choiceMade = true;
+    if (!chooseInstall())
+        chooseRun();
+}
+
+bool Offers::chooseInstall()
+{
+    for (const OfferRow& row : _rows) {
+        if (!row.install_reward || !suitsLanguage(row))
+            continue;
+        if (!isInstalled(row)) {
+            _toInstall = row;
+            _installPopup->initData(pictureOf(row.img_glivel, row.img_glivel_en), row.package_name, OfferType::Install,
+                                    row.install_link);
+            showButton(*_installPopup);
+            return true;
+        }
+        if (_installClicked) {
+            payEarlierInstall(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Offers::chooseRun()
+{
+    for (const OfferRow& row : _rows) {
+        if (!row.run_reward || !suitsLanguage(row) || !isInstalled(row))
+            continue;
+        if (_installClicked) {
+            payEarlierInstall(row);
+            return true;
+        }
+        if (!ContactMgr::getInstance().isRunningApp(row.package_name)) {
+            _runPopup->initData(pictureOf(row.img_run_kx, row.img_run_kx_en), row.package_name, OfferType::Run,
+                                row.run_link);
+            showButton(*_runPopup);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Offers::payEarlierInstall(const OfferRow& row)
+{
+    _toInstall = row;
+    _installClicked = false;
+    _awaited.adOruChkInstallFlag = true;
+    settle();
+}
+
+void Offers::showButton(AdOruImage& popup)
+{
+    _button->setVisible(true);
+    _button->onTriggered(_buttonShown, [this, &popup] {
+        hideButton();
+        popup.init();
+    });
+    _buttonSparkle->setVisible(true);
+    _buttonSparkle->start();
+}
+
+void Offers::hideButton()
+{
+    _buttonShown.clear();
+    _button->setVisible(false);
+    _buttonSparkle->stop(true);
+    _buttonSparkle->setVisible(false);
+}
+
+void Offers::settle()
+{
+    if (_awaited.adOruChkInstallFlag && isInstalled(_toInstall)) {
+        _awaited.adOruChkInstallFlag = false;
+        _installPopup->hide();
+        AdOruImage::report("install_reward", _toInstall.package_name, OfferType::Install);
+        grant();
+        OfferwallMgr::getInstance().makeStar(_toInstall.install_reward_f1);
+    }
+    if (std::exchange(_awaited.readyAdFreeFlag, false))
+        grant();
+}
+
+void Offers::grant(Point burstAt)
+{
+    _adFree = true;
+    if (_burst) {
+        _burst->setEmitter(burstAt);
+        _burst->setVisible(true);
+        _burst->start(BURST_TIME);
+        _bursting.clear();
+        _bursting.after(BURST_GONE, [this] { _burst->setVisible(false); });
+    }
+    for (const EffectSound sound : {SOUND_BUY0, SOUND_BUY1, SOUND_BUY2})
+        SoundMgr::getInstance().playSound(sound);
+    OfferwallMgr::getInstance().showToast(
+        byLang("지금부터 중간 광고가 제거됩니다.", "Interstitial ads will be removed from now on."));
+}
+
+} // namespace ivel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/manager/ads/AdOruImage.h"
+#include "game/net/Replies.h"
+
+namespace ivel {
+
+class Effect;
+
+/// The ad-free state, and the offers that earn it. Once in a run the player may be asked to install one of the maker's
+/// other applications, or else to run one that is installed; the reward is paid on the return to the game.
+class Offers
+{
+public:
+    /// `installClicked`: the portal holds a tap on an install offer from an earlier run.
+    void setList(std::vector<OfferRow> rows, bool installClicked);
+    void build(Sprite& holder);
+
+    void choose();
+    void hideButton();
+    void settle();
+
+    bool isAdFree() const { return _adFree; }
+    void setAdFree(bool adFree) { _adFree = adFree; }
+    /// Sets the ad-free state with all its effects.
+    void grant(Point burstAt = {});
+
+private:
+    /// Both answer whether the choice has been made.
+    bool chooseInstall();
+    bool chooseRun();
+    void payEarlierInstall(const OfferRow& row);
+    void showButton(AdOruImage& popup);
+
+    std::vector<OfferRow> _rows;
+    bool _installClicked = false;
+    bool _choiceMade = false;
+    OfferRow _toInstall;
+    AwaitedRewards _awaited;
+    bool _adFree = false;
+
+    std::shared_ptr<Button> _button;
+    std::shared_ptr<Effect> _buttonSparkle;
+    std::shared_ptr<AdOruImage> _installPopup;
+    std::shared_ptr<AdOruImage> _runPopup;
+    std::shared_ptr<Effect> _burst;
+    Scope _buttonShown;
+    Scope _bursting;
+};
+
+} // namespace ivel
