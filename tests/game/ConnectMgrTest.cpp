@@ -25,7 +25,7 @@ protected:
 
     void expectAction(const std::string& path, const char* json)
     {
-        const auto request = phone.http().requests().back();
+        const auto request = phone.http().requests("\"flag\"").back();
         expectAddress(request, path + "?ran=");
         EXPECT_EQ(request.kind, Kind::Form);
         EXPECT_EQ(request.fields.size(), 1u);

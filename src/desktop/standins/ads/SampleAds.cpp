@@ -76,6 +76,7 @@ void SampleAds::showBanner()
     const auto banner = std::make_shared<Sprite>();
     _banner = banner;
     fillBanner();
+    placeBanner();
     banner->lifetime().every(BANNER_TURN, [this] { fillBanner(); });
     _phone.panels.show(banner, {.depth = PanelPlace::Depth::Banner, .anchor = {0, 1}, .stretched = true});
 }
@@ -101,6 +102,12 @@ void SampleAds::fillBanner()
     leadToStore(*strip, game);
 }
 
+void SampleAds::placeBanner()
+{
+    if (const auto banner = _banner.lock())
+        banner->setVisible(_rectangle.expired());
+}
+
 void SampleAds::hideBanner()
 {
     takeDown(std::exchange(_banner, {}));
@@ -118,12 +125,14 @@ void SampleAds::showRectangle()
     card->setPivot(RECTANGLE_WIDTH / 2, -RECTANGLE_TOP);
     leadToStore(*card, game);
     _rectangle = card;
+    placeBanner();
     _phone.panels.show(card, {.depth = PanelPlace::Depth::Banner, .anchor = {0.5F, 0}});
 }
 
 void SampleAds::hideRectangle()
 {
     takeDown(std::exchange(_rectangle, {}));
+    placeBanner();
 }
 
 void SampleAds::showInterstitial(std::function<void()> onClosed)

@@ -18,7 +18,7 @@ public:
     void showBanner();
     void hideBanner();
 
-    /// At the top centre.
+    /// At the top centre. The banner steps aside meanwhile, since it would cover the icons of the exit popup.
     void showRectangle();
     void hideRectangle();
 
@@ -29,6 +29,7 @@ public:
 private:
     const SampleGame& nextGame();
     void fillBanner();
+    void placeBanner();
     void leadToStore(DisplayObject& ad, const SampleGame& game);
     std::function<void()> betweenFrames(std::function<void()> listener);
 

@@ -1,0 +1,126 @@
+#include "AdsFixture.h"
+
+namespace ivel::test {
+namespace {
+
+const std::string AD_FREE_TOAST = "Interstitial ads will be removed from now on.";
+
+/// Each as "flag type application".
+Names reportsOf(TestPhone& phone)
+{
+    Names reports;
+    for (const auto& request : phone.http().requests("adoru_action")) {
+        const Json info = objectOf(request)["info"];
+        reports.push_back(info["flag"].get<std::string>() + " " + info["reward_type"].dump() + " " +
+                          info["reward_app"].get<std::string>());
+    }
+    return reports;
+}
+
+void takeOffer(TestPhone& phone)
+{
+    phone.tap("evtBtn");
+    phone.wait(0.5s);
+    phone.tapAt({400, 240});
+}
+
+TEST(Offers, AnInstallEndsInTheAdFreeStateAndItsStars)
+{
+    TestPhone phone(fullPortal());
+    phone.chance().fix(ScriptedChance::NEVER);
+    phone.goToHub();
+    const int before = BoardMgr::getInstance().getExp();
+    takeOffer(phone);
+    closePanel(phone);
+    EXPECT_FALSE(ads().getAdFreeFlag()) << "back without installing";
+
+    phone.tapAt({400, 240});
+    phone.tapText("Install");
+    phone.wait(15s);
+    EXPECT_TRUE(ads().getAdFreeFlag());
+    EXPECT_FALSE(phone.shows("xBtnA") || phone.shows("evtBtn"));
+    EXPECT_EQ(BoardMgr::getInstance().getExp() - before, 50);
+    EXPECT_EQ(toastsOf(phone), (Names{AD_FREE_TOAST, "Received 50 free stars!"}));
+    EXPECT_EQ(reportsOf(phone), (Names{"adoru_view 1 " + CAKE_ATELIER, "install_click 1 " + CAKE_ATELIER,
+                                       "install_click 1 " + CAKE_ATELIER, "install_reward 1 " + CAKE_ATELIER}));
+    EXPECT_TRUE(phone.storage().exists("com.oru.adoru.cakeatelier-install-en.png"));
+
+    phone.deactivate();
+    phone.activate();
+    EXPECT_EQ(toastsOf(phone).size(), 2u) << "paid once";
+}
+
+TEST(Offers, AnInstallBetweenTwoRunsIsPaidOnArrival)
+{
+    TestPhone phone(fullPortal());
+    phone.goToHub();
+    takeOffer(phone);
+    phone.surroundings().apps.install(CAKE_ATELIER);
+    phone.frames(2);
+    phone.http().forget();
+
+    phone.goToHub();
+    EXPECT_TRUE(ads().getAdFreeFlag());
+    EXPECT_FALSE(phone.shows("evtBtn"));
+    EXPECT_EQ(reportsOf(phone), Names{"install_reward 1 " + CAKE_ATELIER});
+}
+
+TEST(Offers, ARunIsPaidOnTheReturnWithoutStars)
+{
+    TestPhone phone(fullPortal());
+    phone.launch();
+    phone.surroundings().apps.install(CAKE_ATELIER);
+    phone.goToHub();
+    takeOffer(phone);
+    EXPECT_FALSE(ads().getAdFreeFlag());
+    phone.tapText("Go back");
+    phone.frames(2);
+    EXPECT_TRUE(ads().getAdFreeFlag());
+    EXPECT_EQ(toastsOf(phone), Names{AD_FREE_TOAST});
+    EXPECT_EQ(reportsOf(phone), (Names{"adoru_view 2 " + CAKE_ATELIER, "run_reward 2 " + CAKE_ATELIER}));
+}
+
+TEST(Offers, AreChosenByLanguageAndByWhatThePhoneHas)
+{
+    const auto row = [](const std::string& app, const char* install, const char* run, const char* abroad) {
+        return Json{{"package_name", app},      {"install_reward", install},  {"run_reward", run},
+                    {"enActiveYN", abroad},     {"img_glivel", "get-" + app}, {"img_run_kx", "run-" + app},
+                    {"img_run_kx_en", "run-en"}};
+    };
+    const Json rows = {row("a", "N", "Y", "Y"), row("b", "Y", "N", "N"), row("c", "Y", "Y", "Y")};
+    struct Case
+    {
+        Lang lang;
+        Names installed;
+        Names running;
+        int adFreeAtLevel;
+        std::string picture;
+    };
+    const Case cases[] = {{Lang::ko, {"a"}, {}, -1, "get-b"},
+                          {Lang::ja, {"a"}, {}, 4, "get-c"},
+                          {Lang::ja, {"a"}, {}, 5, ""},
+                          {Lang::en, {"a", "c"}, {}, -1, "run-en"},
+                          {Lang::ko, {"a", "b", "c"}, {"a"}, -1, "run-c"},
+                          {Lang::en, {"c"}, {"c"}, -1, ""}};
+    for (const Case& some : cases) {
+        TestPhone phone(fullPortal({{"versionCheck", {{"install_applist", rows}}}}, some.lang));
+        phone.goToTitle();
+        for (const auto& app : some.installed)
+            phone.surroundings().apps.install(app);
+        for (const auto& app : some.running)
+            phone.surroundings().apps.start(app);
+        ads().setAdfree(some.adFreeAtLevel >= 0);
+        BoardMgr::getInstance().setExp(BoardMgr::startOf(some.adFreeAtLevel));
+
+        ads().isAdoru();
+        const auto loads = phone.http().requests("/upload/ad_oru/");
+        EXPECT_EQ(loads.empty() ? "" : loads[0].url.substr(loads[0].url.rfind('/') + 1), some.picture);
+        EXPECT_EQ(phone.shows("evtBtn"), !some.picture.empty());
+        ads().removeAdFreeBtn();
+        ads().isAdoru();
+        EXPECT_FALSE(phone.shows("evtBtn")) << "one offer a run";
+    }
+}
+
+} // namespace
+} // namespace ivel::test
