@@ -138,6 +138,20 @@ TEST(Interstitial, FollowsTheServersProbabilityOnBothPlatforms)
     }
 }
 
+TEST(Interstitial, ALaterArrivalBringsOneByTheServersProbability)
+{
+    for (const int probability : {0, 1}) {
+        TestPhone phone(fullPortal({{"versionCheck", {{"full_banner_prob", probability}}}}));
+        phone.goToHub();
+        phone.chance().fix(ScriptedChance::ALWAYS);
+        phone.tap("modifyBtn");
+        phone.wait(1s);
+        EXPECT_FALSE(hasPanel(phone));
+        phone.wait(1s);
+        EXPECT_EQ(hasPanel(phone), probability == 1);
+    }
+}
+
 TEST(Interstitial, AFailedLoadIsRetriedFourTimesInARun)
 {
     TestPhone phone;
@@ -246,6 +260,22 @@ TEST(RewardedVideo, TheCoolDownEndsAfterItsLastSecond)
 
     VIDEO_COOL_DOWN_FILE.write(amf::Value::object({{"limit", "9999999999"}}));
     EXPECT_TRUE(ads().chkVideoDelay());
+}
+
+TEST(Offerwall, ATextNoticeOpensOneOnAndroidOnly)
+{
+    for (const PhoneOptions& options : {PhoneOptions{}, onIos({})}) {
+        TestPhone phone(options);
+        phone.goToTitle();
+        for (const char* action : {"dav", "adpop"}) {
+            PopMsg::getInstance().init("notice", "Free stars", action);
+            phone.wait(0.5s);
+            phone.tap("yesBtn");
+            EXPECT_EQ(hasPanel(phone), options.settings.PLATFORM == Platform::ANDROID) << action;
+            phone.closePopups();
+        }
+        EXPECT_TRUE(phone.urls().empty());
+    }
 }
 
 TEST(Offerwall, EachOfTheThreeCreditsThroughTheRewardRequest)

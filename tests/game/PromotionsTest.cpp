@@ -185,8 +185,8 @@ TEST(ImageNotices, FollowEachOtherAndCarryOutTheirActions)
 
 TEST(ImageNotices, ALatePictureDoesNotPassForTheNextNotice)
 {
-    TestPhone phone(
-        fullPortal({{"gameInfo", {{"new_list", nullptr}}}, {"versionCheck", {{"install_applist", nullptr}}}}));
+    TestPhone phone(fullPortal(
+        {{"gameInfo", {{"new_list", Json::array()}}}, {"versionCheck", {{"install_applist", Json::array()}}}}));
     phone.http().script({.match = "notice/stars", .reply = plainPicture(100, 100), .delay = 5s});
     phone.http().script({.match = "notice/stargarden", .reply = plainPicture(2000, 2000), .delay = 10s});
     arriveAtHub(phone);
