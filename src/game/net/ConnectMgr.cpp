@@ -278,15 +278,14 @@ void ConnectMgr::saveData(const std::string& sdata)
     _link.report(contestAction(object), UNSEEN);
 }
 
-void ConnectMgr::getRandData(Caller<> chkMoveFriend)
+void ConnectMgr::getRandData(Caller<> whenDone)
 {
     const Json object = {{"flag", "randData"}, {"id", deviceId()}, {"fcode", seriesCode()}};
-    _link.send<PlayersResult>(contestAction(object), USUAL, [chkMoveFriend](const auto& reply) {
-        BoardMgr::getInstance().setRandUserData(reply.result.select);
-        // Told of a count without rows, the stage would find its queue empty and ask again for ever.
-        if (reply.result.cnt > 0 && !reply.result.select.empty())
-            chkMoveFriend.tell();
-    });
+    const auto queue = [](const auto& reply) {
+        if (reply.result.cnt > 0)
+            BoardMgr::getInstance().setRandUserData(reply.result.select);
+    };
+    _link.send<PlayersResult>(contestAction(object), USUAL, queue, [whenDone] { whenDone.tell(); });
 }
 
 void ConnectMgr::getRandSelectData(Caller<const std::vector<BoardDataPtr>&> initData)

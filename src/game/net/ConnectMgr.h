@@ -40,8 +40,8 @@ public:
     void reportCartoon(int idx);
 
     void saveData(const std::string& sdata);
-    /// The caller hears when other players' shows have been queued in BoardMgr, and so never of an empty reply.
-    void getRandData(Caller<> chkMoveFriend);
+    /// Queues other players' shows in BoardMgr. The caller hears of the request's end, also when it has brought none.
+    void getRandData(Caller<> whenDone);
     /// The caller gets at least two entries, or the player is told that there are too few.
     void getRandSelectData(Caller<const std::vector<BoardDataPtr>&> initData);
 

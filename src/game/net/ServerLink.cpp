@@ -44,18 +44,20 @@ void ServerLink::report(HttpRequest request, Manner manner)
     send<NoResult>(std::move(request), manner, [](const auto&) {});
 }
 
-void ServerLink::transmit(HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle)
+void ServerLink::transmit(HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle, std::function<void()> onEnd)
 {
     if (manner.spinner != Spinner::None)
         PopMsg::getInstance().showLoading();
 
-    auto finish = [manner, handle = std::move(handle)](const platform::HttpReply& body) {
+    auto finish = [manner, handle = std::move(handle), onEnd = std::move(onEnd)](const platform::HttpReply& body) {
         const Outcome outcome = body ? handle(platform::asText(*body)) : Outcome::Failed;
         const bool handedOver = manner.spinner == Spinner::UnlessAccepted && outcome == Outcome::Accepted;
         if (manner.spinner != Spinner::None && !handedOver)
             PopMsg::getInstance().hideLoading();
         if (outcome == Outcome::Failed && !manner.errorMessage.empty())
             PopMsg::getInstance().init(manner.errorMessage);
+        if (onEnd)
+            onEnd();
     };
     _requests.hold(Run::phone().http.send(std::move(request), std::move(finish)));
 }

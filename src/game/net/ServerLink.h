@@ -31,16 +31,19 @@ public:
     static platform::HttpRequest action(const std::string& endpoint, std::string json);
     static platform::HttpRequest upload(const std::string& endpoint, std::vector<platform::HttpField> parts);
 
+    /// `onEnd` runs last, after a reply and after a failure alike.
     template <class Result>
-    void send(platform::HttpRequest request, Manner manner, std::function<void(const Reply<Result>&)> onReply)
+    void send(platform::HttpRequest request, Manner manner, std::function<void(const Reply<Result>&)> onReply,
+              std::function<void()> onEnd = {})
     {
-        transmit(std::move(request), manner, [onReply = std::move(onReply)](std::string_view body) {
+        auto handle = [onReply = std::move(onReply)](std::string_view body) {
             const auto reply = readReply<Result>(body);
             if (!reply)
                 return Outcome::Failed;
             onReply(*reply);
             return reply->accepted() ? Outcome::Accepted : Outcome::Refused;
-        });
+        };
+        transmit(std::move(request), manner, std::move(handle), std::move(onEnd));
     }
 
     /// Sends a request whose reply holds nothing of interest.
@@ -54,7 +57,7 @@ private:
         Failed
     };
 
-    void transmit(platform::HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle);
+    void transmit(platform::HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle, std::function<void()> onEnd = {});
 
     Scope _requests;
 };
