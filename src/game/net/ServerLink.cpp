@@ -44,7 +44,8 @@ void ServerLink::report(HttpRequest request, Manner manner)
     send<NoResult>(std::move(request), manner, [](const auto&) {});
 }
 
-void ServerLink::transmit(HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle, std::function<void()> onEnd)
+void ServerLink::transmit(HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle,
+                          std::function<void()> onEnd)
 {
     if (manner.spinner != Spinner::None)
         PopMsg::getInstance().showLoading();

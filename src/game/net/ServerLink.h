@@ -57,7 +57,8 @@ private:
         Failed
     };
 
-    void transmit(platform::HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle, std::function<void()> onEnd = {});
+    void transmit(platform::HttpRequest request, Manner manner, std::function<Outcome(std::string_view)> handle,
+                  std::function<void()> onEnd = {});
 
     Scope _requests;
 };
