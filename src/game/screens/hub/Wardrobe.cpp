@@ -30,6 +30,7 @@ constexpr Point TABS_PLACE{516, 0};
 constexpr Point TABS_OFF_STAGE{800, -380};
 constexpr float CABINET_X = 574;
 constexpr float GRID_X = 588;
+constexpr float STRIP_Y = 419;
 constexpr float GRID_SLIDE = 284;
 constexpr Seconds SLIDE_TIME = 1s;
 
@@ -63,8 +64,9 @@ Wardrobe::Wardrobe(InGame& hub, WardrobeColors& colors)
                                 .clip = false,
                                 .window = Rect{0, 0, 160, STAGE_HEIGHT}});
 
-    _colorSp = addAt<ScrollSprite>({GRID_X, 419 - banner});
-    _colorSp->initData(std::vector{_strip}, {.view = {0, 0, 210, 60}});
+    // It reaches down to the banner, so that no cell peeps out below it.
+    _colorSp = addAt<ScrollSprite>({GRID_X, STRIP_Y - banner});
+    _colorSp->initData(std::vector{_strip}, {.view = {0, 0, 210, STAGE_HEIGHT - STRIP_Y}});
 }
 
 void Wardrobe::start(Scope& visit, Seconds delay)
