@@ -172,9 +172,9 @@ void InGame::addButtons()
         addButton(door.picture, aboveBanner(COLUMN_X, door.y), COLUMN_SCALE,
                   [this, &door] { goToRoom(door.navigationId); });
 
-    const Point randomPlace = aboveBanner(366, 415);
+    const Point randomPlace = aboveBanner(358, 415);
     addButton(langFrame("randomBtn"), randomPlace, SMALL_SCALE, [this, randomPlace] { dressAtRandom(randomPlace); });
-    addButton(langFrame("resetBtn"), aboveBanner(440, 415), SMALL_SCALE, [this] { resetOutfit(); });
+    addButton(langFrame("resetBtn"), aboveBanner(432, 415), SMALL_SCALE, [this] { resetOutfit(); });
 }
 
 void InGame::addButton(std::string_view picture, Point place, float scale, std::function<void()> action)
