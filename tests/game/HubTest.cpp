@@ -237,14 +237,17 @@ TEST_P(HubLayout, ControlsNeitherOverlapNorHideUnderTheBanner)
     phone.closePopups();
     ASSERT_EQ(Game::adMaskY(), strip);
 
-    for (int doll = 0; doll < CHAR_NUM; ++doll) {
+    board().setExp(BoardMgr::startOf(1));
+    for (const auto& [clothes, hair, skin, swatch] :
+         {std::tuple{100, 1, 6, 617.f}, {101, 0, 3, 676.f}, {0, 1, 0, 735.f}}) {
         phone.tapAt({133, 150});
         phone.wait(0.5s);
-        for (const Category category : {CATE_SHOES, CATE_ONE, CATE_SKIN, CATE_HAIR}) {
+        for (const auto& [category, item] :
+             {std::pair{CATE_SHOES, clothes}, {CATE_ONE, clothes}, {CATE_SKIN, skin}, {CATE_HAIR, hair}}) {
             openTab(category);
-            tapCell(category, category == CATE_SKIN ? 3 * doll : doll);
+            tapCell(category, item);
         }
-        phone.tapAt({617 + 58.5f * static_cast<float>(doll), 450.f - static_cast<float>(strip)});
+        phone.tapAt({swatch, 450.f - static_cast<float>(strip)});
     }
     phone.wait(2s);
     phone.screenshot("hub-" + name);
