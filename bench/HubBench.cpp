@@ -34,6 +34,8 @@ void changeTab(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state)
         wardrobe.selectCate((wardrobe.nowCate() + 1) % CATE_LEN);
 
+    // The stand-in banner is the phone's drawing, not the hub's.
+    phone.engine().systemLayer().setVisible(false);
     int mostCalls = 0;
     for (int tab = 0; tab < CATE_LEN; ++tab) {
         wardrobe.selectCate(tab);
