@@ -261,7 +261,11 @@ TEST_P(HubLayout, ControlsNeitherOverlapNorHideUnderTheBanner)
         EXPECT_TRUE(std::ranges::none_of(taken, [&](Rect other) { return other.intersects(bounds); })) << control;
         taken.push_back(bounds);
     }
+    // The stand-in banner is the phone's drawing, not the hub's.
+    phone.engine().systemLayer().setVisible(false);
+    phone.engine().render();
     EXPECT_LE(phone.engine().renderer().drawCalls(), 25);
+    phone.engine().systemLayer().setVisible(true);
 
     openTab(CATE_EYES);
     phone.wait(0.5s);
