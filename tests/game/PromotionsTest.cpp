@@ -57,6 +57,8 @@ TEST(ExitPopup, BackOpensAndClosesItAndOkEndsTheRun)
     }
 
     phone.back();
+    phone.resize({640, 480});
+    EXPECT_EQ(phone.boundsOf("exitCancel").right(), 640);
     phone.resize({1080, 1920});
     EXPECT_EQ(phone.boundsOf("exitOk").centre(), (Point{540 - 150 * 2.25f, 960 + 280 * 2.25f}));
     EXPECT_FALSE(phone.exited());
