@@ -18,6 +18,8 @@ void startShow(TestPhone& phone)
     phone.settle();
     phone.tap("friendBtn");
     phone.waitUntil([&] { return phone.shows("stageNameBg") && phone.canTap("backBtn"); });
+    // The stand-in banner is the phone's drawing, not the show's.
+    phone.engine().systemLayer().setVisible(false);
     phone.engine().render();
 }
 

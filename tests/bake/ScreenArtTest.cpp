@@ -2,9 +2,9 @@
 
 #include "bake/core/BakeError.h"
 #include "bake/core/Bakery.h"
-#include "bake/core/Codecs.h"
 #include "bake/core/Raster.h"
 #include "bake/screens/Frames.h"
+#include "engine/picture/PackedPicture.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +13,19 @@ namespace ivel::bake {
 namespace {
 
 using testing::HasSubstr;
+
+/// Read as the engine reads it.
+Bitmap unpacked(const Bytes& data)
+{
+    const PackedPicture picture = PackedPicture::parse(platform::asBytes(data)).value();
+    Bitmap bitmap(picture.size.width, picture.size.height);
+    picture.unpack([&](const auto& band, const auto* pixels) {
+        std::transform(pixels, pixels + band.width * band.height, &bitmap.at(0, band.y), [](auto pixel) {
+            return Pixel{pixel.r, pixel.g, pixel.b, pixel.a};
+        });
+    });
+    return bitmap;
+}
 
 struct ScreenArtTest : testing::Test
 {
@@ -43,7 +56,7 @@ TEST_F(ScreenArtTest, OneDrawingMakesItsFramesTrimmedInEveryAtlasThatAsksForThem
          R"(<use href="parts/dot.svg#dot"/><rect ivel:only="ja" width="40" height="20"/>)");
     const auto assets = bake();
     const auto atlas = parseXml(assets.at("AtlasTexturePhotoXml1").bytes, {});
-    const Bitmap texture = decodePng(assets.at("AtlasTexturePhoto1").bytes);
+    const Bitmap texture = unpacked(assets.at("AtlasTexturePhoto1").bytes);
     for (const auto& [name, color] : {std::pair{"okBtn0003", Pixel{255, 0, 0, 255}}, {"okBtn0004", {0, 0, 255, 255}}}) {
         const auto region = atlas.first_child().find_child_by_attribute("name", name);
         const auto number = [&](const char* attribute) { return region.attribute(attribute).as_int(); };

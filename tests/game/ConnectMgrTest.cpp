@@ -227,12 +227,13 @@ TEST_F(Connect, EachReplyReachesItsOwnCallerIfThatStillWaits)
 TEST_F(Connect, CountsWithoutTheirRowsBringNothing)
 {
     Scope waiting;
-    int shows = 0;
-    const auto askForShows = [&] { server().getRandData({waiting, [&] { ++shows; }}); };
+    int ended = 0;
+    const auto askForShows = [&] { server().getRandData({waiting, [&] { ++ended; }}); };
     answer(askForShows, replyOf({{"cnt", 3}, {"select", "none"}}));
-    EXPECT_EQ(shows, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(board().getRandUserData());
     answer(askForShows, replyOf(Json::parse(R"({"cnt":"2","select":[{"nick":"A"},7,{"nick":"B"}]})"), "FALSE"));
-    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(ended, 2);
     EXPECT_EQ(board().getRandUserData().value().nick, "A");
     EXPECT_EQ(board().getRandUserData().value().nick, "B");
     EXPECT_FALSE(board().getRandUserData());

@@ -55,13 +55,6 @@ bool isJpeg(ByteView data)
     return platform::asText(data).starts_with("\xFF\xD8\xFF");
 }
 
-std::optional<PixelSize> reasonable(std::int64_t width, std::int64_t height)
-{
-    if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE || width * height > MOST_PIXELS)
-        return std::nullopt;
-    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
-}
-
 bool readJpeg(ByteView data, Bitmap& bitmap)
 {
     const JpegHandle handle(tjInitDecompress(), tjDestroy);
@@ -82,11 +75,18 @@ Pixel straightened(Pixel pixel)
 
 } // namespace
 
+std::optional<PixelSize> reasonableSize(std::int64_t width, std::int64_t height)
+{
+    if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE || width * height > MOST_PIXELS)
+        return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 std::optional<PixelSize> pictureSize(ByteView data)
 {
     if (isPng(data)) {
         const PngReader reader(data);
-        return reasonable(reader.width(), reader.height());
+        return reasonableSize(reader.width(), reader.height());
     }
     if (!isJpeg(data))
         return std::nullopt;
@@ -97,7 +97,7 @@ std::optional<PixelSize> pictureSize(ByteView data)
     if (tjDecompressHeader3(handle.get(), data.data(), data.size(), &size.width, &size.height, &subsampling,
                             &colorSpace) != 0)
         return std::nullopt;
-    return reasonable(size.width, size.height);
+    return reasonableSize(size.width, size.height);
 }
 
 std::optional<Bitmap> decodePicture(ByteView data)

@@ -7,6 +7,9 @@
 
 namespace ivel {
 
+/// None for the size of no picture, or of an absurdly large one.
+std::optional<PixelSize> reasonableSize(std::int64_t width, std::int64_t height);
+
 /// The size of a JPEG or PNG, told apart by content. None for other data, and for a picture that is absurdly large.
 std::optional<PixelSize> pictureSize(platform::ByteView data);
 

@@ -1,5 +1,7 @@
 #include "engine/picture/CompressedPicture.h"
 
+#include "engine/picture/LittleEndian.h"
+
 #include <squish.h>
 
 namespace ivel {
@@ -11,12 +13,6 @@ constexpr std::size_t WIDTH_AT = 16;
 constexpr std::size_t LEVEL_COUNT_AT = 28;
 constexpr std::size_t FORMAT_AT = 84;
 constexpr std::size_t HEADER_SIZE = 128;
-constexpr std::uint32_t LONGEST_SIDE = 8192;
-
-std::uint32_t littleEndianAt(platform::ByteView data, std::size_t at)
-{
-    return data[at] | data[at + 1] << 8 | data[at + 2] << 16 | std::uint32_t{data[at + 3]} << 24;
-}
 
 } // namespace
 
@@ -33,13 +29,12 @@ std::optional<CompressedPicture> CompressedPicture::parse(platform::ByteView dat
     const std::string_view text = platform::asText(data);
     if (data.size() < HEADER_SIZE || !text.starts_with("DDS ") || text.substr(FORMAT_AT, 4) != "DXT5")
         return std::nullopt;
-    const std::uint32_t width = littleEndianAt(data, WIDTH_AT);
-    const std::uint32_t height = littleEndianAt(data, HEIGHT_AT);
-    if (std::min(width, height) < 1 || std::max(width, height) > LONGEST_SIDE)
+    const auto largest = reasonableSize(littleEndianAt(data, WIDTH_AT), littleEndianAt(data, HEIGHT_AT));
+    if (!largest)
         return std::nullopt;
 
     CompressedPicture picture;
-    PixelSize size{static_cast<int>(width), static_cast<int>(height)};
+    PixelSize size = *largest;
     platform::ByteView rest = data.subspan(HEADER_SIZE);
     do {
         const std::size_t length = squish::GetStorageRequirements(size.width, size.height, squish::kDxt5);

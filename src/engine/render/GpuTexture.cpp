@@ -8,6 +8,15 @@
 
 namespace ivel {
 
+namespace {
+
+void uploadBand(const PixelRect& band, const Pixel* pixels)
+{
+    glTexSubImage2D(GL_TEXTURE_2D, 0, band.x, band.y, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+} // namespace
+
 GpuTexture::GpuTexture(Bitmap bitmap, bool mipmaps) : _size(bitmap.size()), _mipmaps(mipmaps)
 {
     _source = std::move(bitmap);
@@ -19,6 +28,10 @@ GpuTexture::GpuTexture(platform::ByteView data)
         _size = compressed->levels.front().size;
         _mipmaps = compressed->levels.back().size == PixelSize{1, 1};
         _source = std::move(*compressed);
+    } else if (const auto packed = PackedPicture::parse(data)) {
+        _size = packed->size;
+        _mipmaps = true;
+        _source = *packed;
     } else if (const auto size = pictureSize(data)) {
         _size = *size;
         _mipmaps = true;
@@ -66,6 +79,8 @@ void GpuTexture::upload(const GlContextInfo& context)
         uploadLevel(0, _size, decodePicture(*data).value_or(Bitmap()).pixels().data());
     else
         uploadLevel(0, _size, nullptr);
+    if (const auto* packed = std::get_if<PackedPicture>(&_source))
+        packed->unpack(uploadBand);
     if (mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         _bytes += _bytes / 3;

@@ -2,6 +2,7 @@
 
 #include "engine/picture/Bitmap.h"
 #include "engine/picture/CompressedPicture.h"
+#include "engine/picture/PackedPicture.h"
 #include "engine/render/GlContextInfo.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class GpuTexture
 {
 public:
     GpuTexture(Bitmap bitmap, bool mipmaps);
-    /// PNG, JPEG or compressed data that outlives the texture. Throws std::runtime_error for other data.
+    /// PNG, JPEG, packed or compressed data that outlives the texture. Throws std::runtime_error for other data.
     explicit GpuTexture(platform::ByteView data);
     /// Without content, to be drawn into.
     explicit GpuTexture(PixelSize size) : _size(size) {}
@@ -37,7 +38,7 @@ private:
     void uploadCompressed(const CompressedPicture& picture, const GlContextInfo& context);
     void release();
 
-    std::variant<std::monostate, Bitmap, platform::ByteView, CompressedPicture> _source;
+    std::variant<std::monostate, Bitmap, platform::ByteView, PackedPicture, CompressedPicture> _source;
     PixelSize _size;
     bool _mipmaps = false;
     std::weak_ptr<GlContextInfo> _context;

@@ -22,8 +22,8 @@ public:
     /// `mipmaps` is for a picture that will be shown at less than half its size.
     static Texture fromBitmap(Bitmap bitmap, float density = 1, bool mipmaps = false);
 
-    /// A mipmapped texture of PNG, JPEG or compressed data that lives as long as the program. It is decoded when it is
-    /// first drawn. Throws std::runtime_error for other data.
+    /// A mipmapped texture of PNG, JPEG, packed or compressed data that lives as long as the program. It is decoded
+    /// when it is first drawn. Throws std::runtime_error for other data.
     static Texture fromEmbedded(platform::ByteView data, float density = 1, std::string name = {});
 
     /// A part of this texture's pixels. `frame` is the size that it had before its empty margins were trimmed, with

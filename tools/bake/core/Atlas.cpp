@@ -91,6 +91,13 @@ void describe(pugi::xml_node entry, const Region& region, const PixelRect& cell)
                                                   std::to_string(percent) + "%); lower some densities");
 }
 
+Bytes encode(const Bitmap& sheet, TextureFormat format, Jobs& jobs)
+{
+    if (format == TextureFormat::Dxt5)
+        return encodeDds(sheet, jobs);
+    return format == TextureFormat::Png ? encodePng(sheet) : encodePacked(sheet);
+}
+
 Atlas assemble(const AtlasSettings& settings, const std::vector<Picture>& pictures, const Cache& cache, Jobs& jobs)
 {
     const auto regions =
@@ -121,7 +128,7 @@ Atlas assemble(const AtlasSettings& settings, const std::vector<Picture>& pictur
         if (pictures[index].density != settings.density)
             setAttribute(entry, "density", pictures[index].density);
     }
-    return {settings.format == TextureFormat::Png ? encodePng(sheet) : encodeDds(sheet, jobs), printXml(root)};
+    return {encode(sheet, settings.format, jobs), printXml(root)};
 }
 
 } // namespace
@@ -134,7 +141,7 @@ Atlas buildAtlas(const AtlasSettings& settings, std::vector<Picture> pictures, c
                         settings.texture + " already has \"" + twin->name + "\" from " + twin->source.string());
     }
 
-    Key key("atlas 1");
+    Key key("atlas 2");
     key.add(settings.density).add(static_cast<int>(settings.format));
     for (const Picture& picture : pictures)
         key.add(picture.name).add(picture.trim).add(keyOf(picture).hex());

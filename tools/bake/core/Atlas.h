@@ -11,6 +11,7 @@ class Jobs;
 
 enum class TextureFormat
 {
+    Packed,
     Png,
     Dxt5
 };
@@ -20,7 +21,7 @@ struct AtlasSettings
     std::string texture;     ///< the asset name of the picture
     std::string description; ///< the asset name of the XML
     double density = DEFAULT_DENSITY;
-    TextureFormat format = TextureFormat::Png;
+    TextureFormat format = TextureFormat::Packed;
 };
 
 struct Atlas

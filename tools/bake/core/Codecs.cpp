@@ -10,6 +10,7 @@
 #include <png.h>
 #include <squish.h>
 #include <turbojpeg.h>
+#include <zstd.h>
 
 namespace ivel::bake {
 
@@ -140,6 +141,22 @@ Bytes encodeJpeg(const Bitmap& bitmap)
         throw std::runtime_error(tjGetErrorStr2(encoder.get()));
     bytes.resize(size);
     return bytes;
+}
+
+Bytes encodePacked(const Bitmap& bitmap)
+{
+    constexpr int EFFORT = 9;
+    const Bitmap ready = premultiplied(bitmap);
+    const auto pixels = std::as_bytes(ready.pixels());
+    Bytes frame(ZSTD_compressBound(pixels.size()), '\0');
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), pixels.data(), pixels.size(), EFFORT));
+
+    Bytes header = "PACK";
+    for (const int side : {bitmap.width(), bitmap.height()}) {
+        for (int shift = 0; shift < 32; shift += 8)
+            header += static_cast<char>(side >> shift);
+    }
+    return header + frame;
 }
 
 Bytes encodeDds(const Bitmap& bitmap, Jobs& jobs)
