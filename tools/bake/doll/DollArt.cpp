@@ -3,6 +3,7 @@
 #include "bake/animation/MotionFiles.h"
 #include "bake/animation/MotionSheet.h"
 #include "bake/animation/MotionXml.h"
+#include "bake/core/BakeError.h"
 #include "bake/core/Bakery.h"
 #include "bake/core/Raster.h"
 #include "bake/doll/DollSkeleton.h"
@@ -38,6 +39,17 @@ void thinToFit(std::map<std::string, Picture>& pictures)
         for (auto& [name, picture] : pictures) {
             if (picture.width * picture.height > LARGE_PIECE)
                 picture.density *= THINNING;
+        }
+    }
+}
+
+/// The game would show a missing item as nothing at all, even a top.
+void demandEveryItem(const Path& art, const Wardrobe& wardrobe)
+{
+    for (const CategoryInfo& info : CATEGORIES) {
+        for (const int id : info.ids()) {
+            if (!wardrobe.items(info.category).contains(id))
+                throw BakeError(art / "wardrobe" / info.folder, "lacks item " + std::to_string(id));
         }
     }
 }
@@ -82,6 +94,7 @@ void addThumbnails(Bakery& bakery, Thumbnails thumbnails)
 void bakeDoll(Bakery& bakery)
 {
     const Wardrobe wardrobe(bakery.art(), bakery.cache());
+    demandEveryItem(bakery.art(), wardrobe);
 
     DollSkeleton skeleton = DollSkeleton::build(wardrobe, bakery.jobs());
     const auto motions = loadMotions(bakery.art(), wardrobe.rig());
