@@ -29,7 +29,7 @@ BoardData::BoardData(int idx, std::string id, std::string nick, std::string titl
       vote(vote), regdt(dayOf(regdt)), activeYN(activeYN == "Y")
 {}
 
-std::string BoardData::titleStr() const
+std::string BoardData::labelledTitle(const std::string& title)
 {
     return TITLE_LABEL.str() + (title.empty() ? DEFAULT_TITLE.str() : title);
 }

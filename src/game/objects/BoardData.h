@@ -14,7 +14,8 @@ struct BoardData
               std::string_view regdt, std::string_view activeYN);
 
     /// The title behind a label in the player's language; an untitled entry gets the game's name.
-    std::string titleStr() const;
+    static std::string labelledTitle(const std::string& title);
+    std::string titleStr() const { return labelledTitle(title); }
 
     const int idx;        ///< 0 for a picture of a device folder.
     const std::string id; ///< The author's device id.

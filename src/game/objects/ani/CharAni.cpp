@@ -163,6 +163,10 @@ void CharAni::setSelect(bool select)
 
 void CharAni::initOnTouch()
 {
+    // Sparkles from the hub stand still while she is off the stage, and would turn up in a panel's picture.
+    _selectSparkle->stop(true);
+    _randomSparkle->stop(true);
+
     _gestures.clear();
     onTouch(_gestures, [this](const TouchEvent& event) {
         followFingers(*this, event);

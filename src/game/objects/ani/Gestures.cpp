@@ -8,8 +8,6 @@ namespace ivel {
 namespace {
 
 constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
-constexpr float MIN_SCALE = 0.5F;
-constexpr float MAX_SCALE = 2;
 
 /// Fingers nearer than this have neither a direction nor a distance worth comparing.
 constexpr float MIN_SPAN = 0.01F;
@@ -38,8 +36,8 @@ void turnAndPinch(DisplayObject& character, const Touch& first, const Touch& sec
     const float ratio = span.length() / spanBefore.length();
     character.setScaleX(character.scaleX() * ratio);
     character.setScaleY(character.scaleY() * ratio);
-    if (character.scaleX() < MIN_SCALE || character.scaleX() > MAX_SCALE)
-        character.setScale(std::clamp(character.scaleX(), MIN_SCALE, MAX_SCALE));
+    if (character.scaleX() < MIN_PINCH_SCALE || character.scaleX() > MAX_PINCH_SCALE)
+        character.setScale(std::clamp(character.scaleX(), MIN_PINCH_SCALE, MAX_PINCH_SCALE));
 }
 
 /// Corrects one axis, the horizontal one first; the next touch event sees to the other.
