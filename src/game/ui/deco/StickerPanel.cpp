@@ -23,7 +23,8 @@ constexpr Point PALETTE_REST{692, 5};
 constexpr Point PALETTE_START{812, -500};
 constexpr float PALETTE_WIDTH = 166;
 
-constexpr Point BACK_BTN{12, 8};
+/// Below the star button.
+constexpr Point BACK_BTN{14, 82};
 constexpr Point RESET_BTN{6, 250};
 constexpr Point DONE_BTN{6, 330};
 
