@@ -215,9 +215,12 @@ TEST(RewardedVideo, OnIosPaysAtTheEndAndAlwaysBringsTheSoundBack)
     EXPECT_TRUE(ads().chkVideoDelay());
 
     ads().showVideoAd("rand_star");
+    phone.deactivate();
+    phone.activate();
     phone.wait(6s);
     EXPECT_FALSE(ads().chkVideoDelay());
     EXPECT_EQ(SoundMgr::getInstance().volume(), 1);
+    EXPECT_EQ(phone.audio().looping(), Names{"music0"});
 }
 
 TEST(RewardedVideo, TheNetworksTakeTurnsByWeight)

@@ -177,6 +177,24 @@ TEST_F(Hub, NoticesForThisLanguageAndVersionComeOnceInTheirOrder)
     EXPECT_EQ(box().key(), "");
 }
 
+TEST_F(Hub, OnlyANoticeWithAnActionAsksAQuestion)
+{
+    const auto notice = [](Json row) {
+        row.update({{"type", "notice_new"}, {"desc_e", "News"}, {"ver_min", 0}, {"ver_max", 99}});
+        return row;
+    };
+    reachSetup({{"notice",
+                 {notice(Json::object()), notice({{"data", nullptr}}), notice({{"data", ""}}),
+                  notice({{"data", "https://example.org/"}})}}});
+    start();
+    for (const bool asks : {false, false, true, true}) {
+        EXPECT_EQ(phone.shows("noBtn"), asks);
+        phone.tap("yesBtn");
+        phone.wait(0.8s);
+    }
+    EXPECT_EQ(phone.urls(), (Names{"", "https://example.org/"}));
+}
+
 TEST_F(Hub, TheVoteBonusComesBeforeTheIntroductionAndHintsAfterIt)
 {
     reachSetup({{"star_cnt", 7}});

@@ -8,9 +8,10 @@ namespace ivel {
 
 namespace {
 
+/// The test build keeps no strip free, and starts no extension.
 bool adsAreOn()
 {
-    return Run::settings().adFlag;
+    return Run::settings().adFlag && !Run::settings().debug;
 }
 
 } // namespace
@@ -40,7 +41,7 @@ void AdMgr::init(const VersionResult& result)
 
 bool AdMgr::havePreload() const
 {
-    if (!adsAreOn())
+    if (!Run::settings().adFlag)
         return true;
     return Run::isAndroid() ? RewardedVideos::hasAdmobVideo() : _display.hasInterstitial();
 }
@@ -54,8 +55,7 @@ bool AdMgr::showFullBanner(double probability)
 
 void AdMgr::visibleAd(bool visible)
 {
-    // The test build keeps no strip free, and has started no extension.
-    if (adsAreOn() && !Run::settings().debug)
+    if (adsAreOn())
         _display.showBanner(visible);
 }
 
@@ -73,7 +73,7 @@ void AdMgr::showExit()
 
 bool AdMgr::hasVideoAd() const
 {
-    return !Run::settings().debug && _videos.hasVideo();
+    return adsAreOn() && _videos.hasVideo();
 }
 
 void AdMgr::remAdfreeBtn(bool on, Point point)

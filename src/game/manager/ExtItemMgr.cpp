@@ -87,10 +87,17 @@ std::vector<int> ExtItemMgr::getLevelCateItemList(Category category, int levelIn
     return items;
 }
 
+std::vector<int> ExtItemMgr::getOfferedItems(Category category, int levelIndex) const
+{
+    std::vector<int> items = getLevelCateItemList(category, levelIndex);
+    std::erase_if(items, [category](int k) { return k >= CATEGORIES[category].levelItems; });
+    return items;
+}
+
 void ExtItemMgr::setNewItem(int levelIndex)
 {
     for (const Category category : LEVEL_CATEGORIES)
-        std::ranges::copy(getLevelCateItemList(category, levelIndex), std::back_inserter(_marks[category]));
+        std::ranges::copy(getOfferedItems(category, levelIndex), std::back_inserter(_marks[category]));
     saveNewItem();
 }
 

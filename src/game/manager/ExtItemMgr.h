@@ -30,6 +30,8 @@ public:
 
     /// The items that a level brings, in the order in which they are offered; none for a level that does not exist.
     std::vector<int> getLevelCateItemList(Category category, int levelIndex) const;
+    /// Those of them that are drawn. The art is the first table's, and the other two hold more jewellery.
+    std::vector<int> getOfferedItems(Category category, int levelIndex) const;
 
     /// Marks all that a level brings. Like remNewItem, it writes the file at once.
     void setNewItem(int levelIndex);

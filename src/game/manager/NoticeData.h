@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ivel {
@@ -12,7 +13,8 @@ struct NoticeData
     int edate = 0;
     std::string desc_k; ///< The text or the picture's name, for Korean players.
     std::string desc_e; ///< The same for everybody else.
-    std::string data;   ///< The action: "dav", "adpop", "tapjoy" or an address.
+    /// The action: "dav", "adpop", "tapjoy" or an address. A text without one is shown with OK alone.
+    std::optional<std::string> data;
     double ver_min = 0; ///< The versions that show the notice; not a number when the server named none.
     double ver_max = 0;
 };

@@ -92,14 +92,16 @@ void SoundMgr::setMVolume(float volume)
 
 void SoundMgr::pauseSound()
 {
-    _pauseVolume = _volume;
+    // A video and a deactivation may overlap, and the second pause must not remember the first one's silence.
+    if (!_pauseVolume)
+        _pauseVolume = _volume;
     setVolume(0);
 }
 
 void SoundMgr::continueSound()
 {
-    if (_pauseVolume)
-        setVolume(*_pauseVolume);
+    if (const auto remembered = std::exchange(_pauseVolume, std::nullopt))
+        setVolume(*remembered);
 }
 
 platform::SoundId SoundMgr::prepared(std::string_view name)

@@ -55,6 +55,13 @@ public:
         return text.substr(0, text.find('\0')); // Paths and addresses would end there unnoticed.
     }
 
+    /// None for a member that is missing or null, which is not the same as an empty text.
+    std::optional<std::string> optionalText(const char* name) const
+    {
+        const Json* value = find(name);
+        return value && !value->is_null() ? std::optional(text(name)) : std::nullopt;
+    }
+
     bool is(const char* name, std::string_view expected) const { return text(name) == expected; }
 
     double real(const char* name) const
@@ -174,7 +181,7 @@ NoticeData readNotice(const Members& row)
             .edate = row.integer("edate"),
             .desc_k = row.text("desc_k"),
             .desc_e = row.text("desc_e"),
-            .data = row.text("data"),
+            .data = row.optionalText("data"),
             .ver_min = row.real("ver_min"),
             .ver_max = row.real("ver_max")};
 }

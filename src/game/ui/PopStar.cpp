@@ -149,7 +149,7 @@ void PopStar::listItems(int levelIndex)
     if (std::exchange(_itemType, levelIndex) != levelIndex) {
         std::vector<std::shared_ptr<Image>> pictures;
         for (const Category category : ExtItemMgr::LEVEL_CATEGORIES)
-            for (const int k : ExtItemMgr::getInstance().getLevelCateItemList(category, levelIndex))
+            for (const int k : ExtItemMgr::getInstance().getOfferedItems(category, levelIndex))
                 pictures.push_back(
                     std::make_shared<Image>(Assets::getGameExt().getTexture(ExtItemMgr::pictureOf(category, k))));
         _list->initData(pictures, {.view = {-6, 0, 406, 131}});

@@ -58,7 +58,7 @@ void EntryFlow::showNotices()
     for (const NoticeData& notice : takeNotices("notice_new"))
         PopMsg::getInstance().reinit("notice", wordsOf(notice), notice.data);
     for (const NoticeData& notice : takeNotices("notice_img"))
-        _game.showCustomPopup("notice_img_data", wordsOf(notice), notice.data);
+        _game.showCustomPopup("notice_img_data", wordsOf(notice), notice.data.value_or(""));
     _game.showCustomPopup("notice_img");
 }
 

@@ -29,7 +29,7 @@ std::vector<WardrobeEntry> entriesOfTab(int tab, int playerLevel)
 
     for (const Category category : categories)
         for (int level = 1; level <= BoardMgr::MAX_LEVEL; ++level)
-            for (const int k : ExtItemMgr::getInstance().getLevelCateItemList(category, level - 1))
+            for (const int k : ExtItemMgr::getInstance().getOfferedItems(category, level - 1))
                 entries.push_back({category, FIRST_LEVEL_ITEM + k, level, playerLevel < level});
 
     if (entries.size() % 2 != 0)
