@@ -2,6 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/render/TextureAtlas.h"
+#include "game/Game.h"
 #include "game/Run.h"
 #include "game/StageSize.h"
 #include "game/manager/SaveMgr.h"
@@ -25,8 +26,9 @@ constexpr float PALETTE_WIDTH = 166;
 
 /// Below the star button.
 constexpr Point BACK_BTN{14, 82};
-constexpr Point RESET_BTN{6, 250};
-constexpr Point DONE_BTN{6, 330};
+/// Both are lifted by the banner's height.
+constexpr Point RESET_BTN{6, 310};
+constexpr Point DONE_BTN{6, 394};
 
 constexpr Seconds SLIDE_IN_TIME = 0.7s;
 constexpr Seconds FADE_TIME = 0.3s;
@@ -61,6 +63,8 @@ StickerPanel::StickerPanel(const TextureAtlas& atlas)
       _resetBtn(_buttons->addAt<Button>(RESET_BTN, atlas.getTexture(langFrame("resetBtnS")))),
       _doneBtn(_buttons->addAt<Button>(DONE_BTN, atlas.getTexture(langFrame("doneBtnS"))))
 {
+    for (const auto& button : {_resetBtn, _doneBtn})
+        button->setY(button->y() - static_cast<float>(Game::adMaskY()));
     _shade->setAlpha(SHADE_ALPHA);
     setVisible(false);
 }
