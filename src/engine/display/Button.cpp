@@ -4,7 +4,6 @@ namespace ivel {
 
 namespace {
 
-constexpr float HELD_SCALE = 0.9f;
 constexpr float DISABLED_ALPHA = 0.5f;
 
 } // namespace
@@ -58,7 +57,7 @@ void Button::show(bool down)
     const Point centre = localBounds().centre();
     _contents->setPivot(centre);
     _contents->setPosition(centre);
-    _contents->setScale(down && !_downState ? HELD_SCALE : 1);
+    _contents->setScale(down && !_downState ? _scaleWhenDown : 1);
 }
 
 } // namespace ivel

@@ -17,6 +17,8 @@ public:
     const Texture& upState() const { return _upState; }
     void setUpState(Texture texture);
     void setDownState(Texture texture);
+    /// How far a button without a down face shrinks.
+    void setScaleWhenDown(float scale) { _scaleWhenDown = scale; }
 
     /// A disabled button is half transparent and does not fire.
     bool enabled() const { return _enabled; }
@@ -39,6 +41,7 @@ private:
     std::shared_ptr<Sprite> _contents;
     std::shared_ptr<Image> _face;
     std::optional<int> _finger;
+    float _scaleWhenDown = 0.9f;
     bool _enabled = true;
     Signal<> _triggered;
 };

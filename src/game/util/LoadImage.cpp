@@ -17,4 +17,10 @@ void LoadImage::load(const std::string& url, std::optional<PixelRect> crop, bool
     });
 }
 
+void LoadImage::unload()
+{
+    _loading.clear();
+    setTexture(_placeholder);
+}
+
 } // namespace ivel

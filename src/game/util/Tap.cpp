@@ -4,20 +4,21 @@
 
 namespace ivel {
 
-bool isTap(const Touch& touch, TapAxis axis)
+bool isTap(const Touch& touch, TapAxis axis, float distance)
 {
     const Point start = touch.startPosition;
     const Point end{axis == TapAxis::Vertical ? start.x : touch.position.x,
                     axis == TapAxis::Horizontal ? start.y : touch.position.y};
     return touch.phase == TouchPhase::Ended && !touch.cancelled &&
-           OruUtil::getDistance(start.x, start.y, end.x, end.y) < TAP_DISTANCE;
+           OruUtil::getDistance(start.x, start.y, end.x, end.y) < distance;
 }
 
-void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener)
+void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener,
+           float distance)
 {
-    object.onTouch(scope, [&object, axis, listener = std::move(listener)](const TouchEvent& event) {
+    object.onTouch(scope, [&object, axis, distance, listener = std::move(listener)](const TouchEvent& event) {
         const Touch* touch = event.getTouch(object, TouchPhase::Ended);
-        if (touch && isTap(*touch, axis) && object.takesTouches())
+        if (touch && isTap(*touch, axis, distance) && object.takesTouches())
             listener(*touch);
     });
 }

@@ -17,10 +17,11 @@ enum class TapAxis
     Both,
 };
 
-bool isTap(const Touch& touch, TapAxis axis);
+bool isTap(const Touch& touch, TapAxis axis, float distance = TAP_DISTANCE);
 
 /// Calls the listener for each tap on the object or a descendant.
-void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener);
+void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener,
+           float distance = TAP_DISTANCE);
 
 /// Calls the listener whenever a finger that came down on the object is lifted, however far it has moved.
 void onRelease(DisplayObject& object, Scope& scope, std::function<void()> listener);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/display/Button.h"
+#include "engine/render/TextureAtlas.h"
+#include "game/Lang.h"
+
+namespace ivel {
+
+/// The vote button of an entry card or of the random vote, with its face for before and for after the vote.
+class VoteBtn : public Button
+{
+public:
+    explicit VoteBtn(const TextureAtlas& atlas)
+        : Button(atlas.getTexture(langFrame("voteBtn"))), _mayVote(upState()),
+          _voted(atlas.getTexture(langFrame("voteBtn", FIRST_VOTED_FRAME)))
+    {}
+
+    void setVoted(bool voted) { setUpState(voted ? _voted : _mayVote); }
+
+private:
+    static constexpr int FIRST_VOTED_FRAME = 3;
+
+    Texture _mayVote;
+    Texture _voted;
+};
+
+} // namespace ivel
