@@ -91,6 +91,26 @@ TEST_F(Switching, AnAcceptedUploadLeadsToTheBoardAndTheWayBackMayAskForARating)
     EXPECT_TRUE(phone.showsText("Rate & review"));
 }
 
+TEST_F(Switching, AnArrivalWithoutAnInterstitialMayBringTheRandomVote)
+{
+    const std::tuple<const char*, double, bool> arrivals[] = {
+        {"gameToPhoto", 0.15, false}, {"photoToBoard", 0.14, false}, {"boardToCartoon", 0.14, true}};
+    for (const auto& [id, draw, opens] : arrivals) {
+        phone.chance().fix(draw);
+        ask(id);
+        phone.wait(1.4s);
+        EXPECT_TRUE(phone.http().requests("select_rand").empty()) << id;
+        phone.wait(0.2s);
+        EXPECT_EQ(phone.http().requests("select_rand").size(), opens ? 1u : 0u) << id;
+        phone.closePopups();
+    }
+
+    // The run's first arrival at the hub never does.
+    phone.http().forget();
+    phone.goToHub();
+    EXPECT_TRUE(phone.http().requests("select_rand").empty());
+}
+
 TEST_F(Root, TheRatePromptComesBackUntilThePlayerAgrees)
 {
     const std::tuple<Lang, const char*, const char*> buttons[] = {
