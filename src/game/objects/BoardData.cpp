@@ -6,6 +6,8 @@ namespace ivel {
 namespace {
 
 constexpr Words TITLE_LABEL = {"제목: ", "タイトル: ", "Title: "};
+constexpr Words NICK_LABEL = {"닉네임: ", "ニックネーム: ", "NICK: "};
+constexpr Words VOTE_LABEL = {"투표수: ", "投票: ", "VOTE: "};
 constexpr Words DEFAULT_TITLE = {"vu 이벨", "ファッションイベル", "Doruzud Ivel"};
 
 /// The first ten characters, which in "2016-03-01 12:30:00" are the day.
@@ -32,6 +34,16 @@ BoardData::BoardData(int idx, std::string id, std::string nick, std::string titl
 std::string BoardData::labelledTitle(const std::string& title)
 {
     return TITLE_LABEL.str() + (title.empty() ? DEFAULT_TITLE.str() : title);
+}
+
+std::string BoardData::labelledNick(const std::string& nick)
+{
+    return NICK_LABEL.str() + nick;
+}
+
+std::string BoardData::voteStr() const
+{
+    return VOTE_LABEL.str() + std::to_string(vote);
 }
 
 } // namespace ivel

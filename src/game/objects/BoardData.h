@@ -16,6 +16,8 @@ struct BoardData
     /// The title behind a label in the player's language; an untitled entry gets the game's name.
     static std::string labelledTitle(const std::string& title);
     std::string titleStr() const { return labelledTitle(title); }
+    static std::string labelledNick(const std::string& nick);
+    std::string voteStr() const;
 
     const int idx;        ///< 0 for a picture of a device folder.
     const std::string id; ///< The author's device id.

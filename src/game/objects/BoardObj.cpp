@@ -92,7 +92,7 @@ void BoardObj::init(BoardDataPtr entry, VoteState voteState, bool rem, bool loca
 
     const bool cartoon = inCartoonContest();
     _date->setText(_data->regdt);
-    _nick->setText(byLang("닉네임: ", "ニックネーム: ", "NICK: ") + _data->nick);
+    _nick->setText(BoardData::labelledNick(_data->nick));
     _title->setText(_data->titleStr());
     _titleBar->setVisible(cartoon);
     _winMark->setCurrentFrame(cartoon ? 1 : 0);
@@ -121,7 +121,7 @@ void BoardObj::afterVoteCartoon()
 
 void BoardObj::showVotes()
 {
-    _votes->setText(byLang("투표수: ", "投票: ", "VOTE: ") + std::to_string(_data->vote));
+    _votes->setText(_data->voteStr());
     _voteBtn->setVoted(_voteType == VoteState::Voted);
 }
 

@@ -6,13 +6,14 @@
 
 namespace ivel {
 
-/// The vote button of an entry card or of the random vote, with its face for before and for after the vote.
+/// The vote button of an entry card, the random vote or the strip viewer, with its face for before and for after the
+/// vote.
 class VoteBtn : public Button
 {
 public:
-    explicit VoteBtn(const TextureAtlas& atlas)
-        : Button(atlas.getTexture(langFrame("voteBtn"))), _mayVote(upState()),
-          _voted(atlas.getTexture(langFrame("voteBtn", FIRST_VOTED_FRAME)))
+    explicit VoteBtn(const TextureAtlas& atlas, std::string_view faces = "voteBtn")
+        : Button(atlas.getTexture(langFrame(faces))), _mayVote(upState()),
+          _voted(atlas.getTexture(langFrame(faces, FIRST_VOTED_FRAME)))
     {}
 
     void setVoted(bool voted) { setUpState(voted ? _voted : _mayVote); }

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "game/objects/BoardData.h"
-#include "game/ui/Popup.h"
+#include "game/ui/QueenPopup.h"
 
 namespace ivel {
 
-class Game;
-
-/// Announces the cartoon queen.
-// UNFINISHED
-class PopCaQueen : public Popup
+/// Announces the cartoon queen. Its view button opens her strip in the viewer, above the announcement.
+class PopCaQueen : public QueenPopup
 {
 public:
-    explicit PopCaQueen(Game& /*game*/) {}
+    explicit PopCaQueen(Game& game);
 
-    void init(const BoardDataPtr& /*queen*/) {}
+private:
+    std::string pictureAddress(const BoardData& queen) const override;
+    std::string actionFace() const override;
+    void act(const BoardDataPtr& queen, const std::optional<Bitmap>& picture) override;
 };
 
 } // namespace ivel

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "game/objects/BoardData.h"
-#include "game/ui/Popup.h"
+#include "game/ui/QueenPopup.h"
 
 namespace ivel {
 
-class Game;
-
-/// Announces the fashion queen.
-// UNFINISHED
-class PopQueen : public Popup
+/// Announces the fashion queen. Its camera button saves her photo to the device.
+class PopQueen : public QueenPopup
 {
 public:
-    explicit PopQueen(Game& /*game*/) {}
+    explicit PopQueen(Game& game);
 
-    void init(const BoardDataPtr& /*queen*/) {}
+private:
+    std::string pictureAddress(const BoardData& queen) const override;
+    std::string actionFace() const override;
+    void act(const BoardDataPtr& queen, const std::optional<Bitmap>& picture) override;
 };
 
 } // namespace ivel

@@ -1,10 +1,12 @@
 #include "game/screens/board/StripPanels.h"
 
+#include "game/objects/CartoonData.h"
+
 namespace ivel {
 
 namespace {
 
-constexpr PixelSize PANEL{430, 288};
+constexpr PixelSize PANEL = CartoonData::PANEL_SIZE;
 
 } // namespace
 
