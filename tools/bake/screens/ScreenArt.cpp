@@ -61,14 +61,19 @@ std::vector<Picture> singlesOf(const Svg& drawing)
 }
 
 /// A server's pictures are named by their classes: the frame "cake+ko" of banner.svg is "banner-cake-ko".
+/// As in an atlas, "cake=back+front" names its frame outright.
 std::vector<Picture> serverPicturesOf(const Svg& drawing)
 {
     std::vector<Picture> pictures;
     for (const std::string& frame : split(drawing.root().attribute("ivel:frames").as_string("+"))) {
-        const auto classes = split(frame, "+");
+        const std::size_t equals = frame.find('=');
+        const bool named = equals != std::string::npos;
+        const auto classes = split(named ? frame.substr(equals + 1) : frame, "+");
         Picture& picture = pictures.emplace_back(wholePicture(variantOf(drawing, classes), 1));
         for (const std::string& name : classes)
             picture.name += "-" + name;
+        if (named)
+            picture.name = frame.substr(0, equals);
     }
     return pictures;
 }
