@@ -188,6 +188,16 @@ TEST_F(Board, FiveVotesWinAnEntryBackAndAreRemembered)
     EXPECT_EQ(board().getExp(), 5);
 }
 
+TEST_F(Board, DraggingTheCardsByTheVoteButtonCastsNoVote)
+{
+    phone.http().reply("list_fa", pageOf({rowOf(5), rowOf(6)}, 2));
+    openBoard();
+    const Point button = phone.boundsOf("voteBtn").centre();
+    phone.drag(button, button - Point{0, 150}, 0.3s, 0.2s);
+    EXPECT_NEAR(phone.boundsOf("voteBtn").centre().y, button.y - 150, 1);
+    EXPECT_TRUE(phone.http().requests("\"vote\"").empty());
+}
+
 TEST_F(Board, ALostVoteMayBeRepeatedAndARefusedOneIsNotCounted)
 {
     phone.http().reply("list_fa", pageOf({rowOf(5)}, 1));
@@ -379,8 +389,6 @@ protected:
 /// A missing frame throws, and the screenshots are there to be looked at.
 TEST_P(BoardInEachLanguage, HasAllItsPictures)
 {
-    enterPhoto("ann", "Ann");
-    enterPhoto("bea", "A very long nickname 아주 긴 닉네임 とても長いニックネーム\nwith a second line");
     game().showCustomPopup("randvote");
     phone.wait(0.8s);
     phone.tap("voteBtn");
@@ -395,7 +403,9 @@ TEST_P(BoardInEachLanguage, HasAllItsPictures)
     phone.wait(0.3s);
     shoot("board-queens");
 
-    phone.http().script({.match = "list_ca", .reply = pageOf({rowOf(5, {{"id", "device-one"}})}, 95), .times = 2});
+    const Json own =
+        rowOf(5, {{"id", "device-one"}, {"nick", "Mina 아주 긴 닉네임 とても長いニックネーム\nand a second line"}});
+    phone.http().script({.match = "list_ca", .reply = pageOf({own}, 95), .times = 2});
     board().setDataType(DataType::DATA_CARTOON);
     screen()->dispatch(NavigationEvent{"boardToBoard"});
     phone.settle();

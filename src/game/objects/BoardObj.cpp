@@ -109,14 +109,19 @@ void BoardObj::afterVote(bool accepted)
 {
     if (accepted)
         ++_data->vote;
-    _voteType = VoteState::Voted;
-    showVotes();
+    markVoted();
 }
 
 void BoardObj::afterVoteCartoon()
 {
     if (_data)
-        afterVote(false);
+        markVoted();
+}
+
+void BoardObj::markVoted()
+{
+    _voteType = VoteState::Voted;
+    showVotes();
 }
 
 void BoardObj::showVotes()
@@ -139,9 +144,9 @@ void BoardObj::loadPicture(bool local)
 
 void BoardObj::listen()
 {
-    _voteBtn->onTriggered(_filling, [this] { vote(); });
-    _remBtn->onTriggered(_filling, [this] { askToRemove(); });
-    _viewBtn->onTriggered(_filling, [this] {
+    onListButtonTap(*_voteBtn, _filling, [this] { vote(); });
+    onListButtonTap(*_remBtn, _filling, [this] { askToRemove(); });
+    onListButtonTap(*_viewBtn, _filling, [this] {
         _board.showCartoonPopup(_data, std::static_pointer_cast<BoardObj>(shared_from_this()), _voteType, _rem);
     });
     const auto search = [this](const Touch& touch) { _board.searchView(_data, touch.position.y); };

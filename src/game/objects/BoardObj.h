@@ -34,6 +34,7 @@ public:
     VoteState voteState() const { return _voteType; }
 
 private:
+    void markVoted();
     void showVotes();
     void loadPicture(bool local);
     void listen();

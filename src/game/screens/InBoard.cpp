@@ -17,6 +17,7 @@
 #include "game/screens/board/StripPanels.h"
 #include "game/ui/PopMsg.h"
 #include "game/util/PictureLoads.h"
+#include "game/util/Tap.h"
 
 namespace ivel {
 
@@ -100,7 +101,7 @@ void InBoard::buildCardColumn()
         auto arrow = std::make_shared<Button>(Assets::getBoard().getTexture(picture));
         arrow->setX(ARROW_X);
         arrow->setScaleWhenDown(ARROW_HELD_SCALE);
-        arrow->onTriggered(_visit, [this, step] { turnTo(std::clamp(_nowPage + step, 0, _maxPage)); });
+        onListButtonTap(*arrow, _visit, [this, step] { turnTo(std::clamp(_nowPage + step, 0, _maxPage)); });
         return arrow;
     };
     _display->upArrow = makeArrow("cBoardArrow0000", -1);

@@ -23,6 +23,12 @@ void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void
     });
 }
 
+void onListButtonTap(DisplayObject& button, Scope& scope, std::function<void()> listener)
+{
+    const auto tell = [listener = std::move(listener)](const Touch&) { listener(); };
+    onTap(button, scope, TapAxis::Both, tell, 2 * TAP_DISTANCE);
+}
+
 void onRelease(DisplayObject& object, Scope& scope, std::function<void()> listener)
 {
     object.onTouch(scope, [&object, listener = std::move(listener)](const TouchEvent& event) {

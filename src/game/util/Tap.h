@@ -23,6 +23,9 @@ bool isTap(const Touch& touch, TapAxis axis, float distance = TAP_DISTANCE);
 void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener,
            float distance = TAP_DISTANCE);
 
+/// For a button in a scrolling list. It travels with the finger that drags the list, and so would be triggered by it.
+void onListButtonTap(DisplayObject& button, Scope& scope, std::function<void()> listener);
+
 /// Calls the listener whenever a finger that came down on the object is lifted, however far it has moved.
 void onRelease(DisplayObject& object, Scope& scope, std::function<void()> listener);
 
