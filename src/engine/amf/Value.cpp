@@ -43,6 +43,12 @@ bool Array::operator==(const Array& other) const
 }
 
 Value::Value() = default;
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 Value::Value(std::nullptr_t) : _data(nullptr) {}
 Value::Value(bool value) : _data(value) {}
 Value::Value(int value) : _data(value) {}
@@ -61,6 +67,11 @@ Value Value::object()
 Value Value::object(std::vector<Member> members)
 {
     return Object{std::move(members)};
+}
+
+Value Value::array()
+{
+    return Array();
 }
 
 Value Value::array(std::vector<Value> elements)

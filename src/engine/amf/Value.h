@@ -51,9 +51,17 @@ public:
     Value(Array array);
     Value(Object object);
 
+    // Out of line, since Member is not complete yet.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
+
     static Value object();
     static Value object(std::vector<Member> members);
-    static Value array(std::vector<Value> elements = {});
+    static Value array();
+    static Value array(std::vector<Value> elements);
     template <class Range>
     static Value array(const Range& elements)
     {
