@@ -34,7 +34,7 @@ ScreenShape shapeOf(PixelSize screen)
 {
     if (!Run::isIos())
         return {"logo", STAGE_HEIGHT, 0};
-    const auto againstThreeByTwo = 2 * screen.width <=> 3 * screen.height;
+    const int againstThreeByTwo = 2 * screen.width - 3 * screen.height;
     if (againstThreeByTwo > 0)
         return {"logo169", STAGE_HEIGHT, 0};
     if (againstThreeByTwo < 0)
@@ -137,7 +137,7 @@ void Main::layOutOverlay()
     if (_splash)
         _splash->setSize(screen.width, screen.height);
     if (_popExit)
-        _popExit->setPosition(screen.width / 2, screen.height / 2);
+        _popExit->setPosition(std::floor(screen.width * 0.5f), std::floor(screen.height * 0.5f));
 }
 
 void Main::createStageScreen()

@@ -22,7 +22,7 @@ class Shows
 {
 public:
     /// The series of a show that is offered to every game, as the samples are.
-    static constexpr std::string_view ANY_SERIES = "";
+    static constexpr std::string_view ANY_SERIES{};
 
     explicit Shows(Database& database) : _database(database) {}
 

@@ -59,7 +59,7 @@ std::string DesktopIdentity::advertisingId()
     if (kept && isWellFormed(platform::asText(*kept)))
         return std::string(platform::asText(*kept));
 
-    const std::string id = randomId();
+    std::string id = randomId();
     _deviceFiles.write(ADVERTISING_ID_FILE, platform::asBytes(id));
     return id;
 }

@@ -21,7 +21,8 @@ MotionKey keyAt(const Motion& motion, const Motion::Track& track, long position)
     }
     const long wrapped = (position % count + count) % count;
     MotionKey key = track[wrapped];
-    key.beat += static_cast<double>((position - wrapped) / count) * motion.beats;
+    const long laps = (position - wrapped) / count;
+    key.beat += static_cast<double>(laps) * motion.beats;
     return key;
 }
 

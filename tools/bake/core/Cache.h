@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-struct _GChecksum;
+struct _GChecksum; // NOLINT(bugprone-reserved-identifier): GLib's own name
 
 namespace ivel::bake {
 

@@ -33,7 +33,7 @@ std::shared_ptr<Button> Card::addListing(const SampleGame& game, const std::stri
 {
     const float buttonLeft = innerWidth() - BUTTON_SIZE.x;
     const auto row = listingOf(game, ICON_SIZE, buttonLeft);
-    const auto button = style::button(buttonLabel, BUTTON_SIZE, true);
+    auto button = style::button(buttonLabel, BUTTON_SIZE, true);
     button->setPosition(buttonLeft, (ICON_SIZE - BUTTON_SIZE.y) / 2);
     row->addChild(button);
     addRow(row);

@@ -1,0 +1,106 @@
+#include "desktop/system/FileStorage.h"
+#include "fuzz/Mutator.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <set>
+#include <thread>
+
+namespace ivel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array FILES{"com.oru.glivel.data2", "/sdcard/FASHION_IVEL/1.png"};
+
+/// Each version has a length and a filling of its own, so a mixture of two or a part of one is neither.
+platform::Bytes version(std::uint8_t number)
+{
+    return platform::Bytes(100'000 + std::size_t{number} * 1000, number);
+}
+
+struct Disk : testing::Test
+{
+    Disk()
+    {
+        for (const char* file : FILES)
+            storage.write(file, version(0));
+    }
+
+    /// Runs the work in a process of its own, which ends with it.
+    static pid_t spawn(const std::function<bool()>& work)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(work() ? 0 : 1);
+        return child;
+    }
+
+    static int statusOf(pid_t child)
+    {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    TempFolder folder;
+    desktop::FileStorage storage{folder.path() / "storage", folder.path() / "sdcard"};
+};
+
+TEST_F(Disk, AProcessKilledWhileSavingLeavesEveryFileWhole)
+{
+    Mutator mutator;
+    std::set<int> versionsSeen;
+    // A slow disk may need more than the hundred kills before any new version is whole.
+    for (int round = 0; round < 100 || versionsSeen.size() < 3; ++round) {
+        const pid_t child = spawn([this, round] {
+            for (auto number = static_cast<std::uint8_t>(round);; ++number)
+                for (const char* file : FILES)
+                    storage.write(file, version(number));
+            return true;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(mutator.below(8000 + 100 * round)));
+        kill(child, SIGKILL);
+        statusOf(child);
+        for (const char* file : FILES) {
+            const platform::Bytes bytes = storage.read(file).value();
+            ASSERT_FALSE(bytes.empty());
+            ASSERT_TRUE(bytes == version(bytes.front())) << file << " in round " << round;
+            versionsSeen.insert(bytes.front());
+        }
+    }
+    EXPECT_EQ(storage.list("/sdcard/FASHION_IVEL/"), std::vector<std::string>{"1.png"});
+}
+
+TEST_F(Disk, AFullOrReadOnlyDiskKeepsTheOldFiles)
+{
+    const auto fill = [] {
+        const rlimit limit{50'000, 50'000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    // Permissions do not bind root, who therefore becomes nobody.
+    const auto lock = [this] {
+        constexpr uid_t NOBODY = 65534;
+        for (const char* name : {"storage", "sdcard/FASHION_IVEL"})
+            fs::permissions(folder.path() / name, fs::perms::owner_write, fs::perm_options::remove);
+        return geteuid() != 0 || setuid(NOBODY) == 0;
+    };
+    for (const std::function<bool()>& spoil : {std::function<bool()>(fill), std::function<bool()>(lock)}) {
+        const auto writes = [this](const char* file) { return storage.write(file, version(1)); };
+        EXPECT_EQ(statusOf(spawn([&] { return spoil() && std::ranges::none_of(FILES, writes); })), 0);
+        for (const char* file : FILES)
+            EXPECT_TRUE(storage.read(file) == version(0)) << file;
+    }
+    for (const char* name : {"storage", "sdcard/FASHION_IVEL"})
+        fs::permissions(folder.path() / name, fs::perms::owner_write, fs::perm_options::add);
+}
+
+} // namespace
+} // namespace ivel::test
