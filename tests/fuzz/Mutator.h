@@ -6,7 +6,8 @@
 namespace ivel::test {
 
 /// Spoils good input in random ways. The seed is GoogleTest's, so a longer hunt is
-/// `fuzz_tests --gtest_shuffle --gtest_repeat=100`, and a find is replayed with `--gtest_shuffle --gtest_random_seed=N`.
+/// `fuzz_tests --gtest_shuffle --gtest_repeat=100`, and a find is replayed with `--gtest_shuffle
+/// --gtest_random_seed=N`.
 class Mutator
 {
 public:
