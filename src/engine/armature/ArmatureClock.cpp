@@ -11,7 +11,8 @@ void ArmatureClock::add(const std::shared_ptr<Armature>& armature)
     if (find(armature.get()))
         return;
     Entry* vacant = find(nullptr);
-    (vacant ? *vacant : _entries.emplace_back()) = {armature, _now()};
+    Entry& entry = vacant ? *vacant : _entries.emplace_back();
+    entry = {armature, _now()};
 }
 
 void ArmatureClock::remove(const Armature& armature)
