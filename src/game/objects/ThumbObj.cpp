@@ -17,6 +17,8 @@ constexpr int NONE_FRAME = 1;
 constexpr int IRIS = 1;
 constexpr float LOCKED_BRIGHTNESS = -0.3f;
 constexpr Point LIPS_PLACE = CATEGORIES[CATE_LIPS].baseItems == 10 ? Point{37, 47} : Point{32, 42};
+/// The mouth is shown in close-up, so its frames reach this far left of and above their place.
+constexpr Point LIPS_OVERHANG{20, 20};
 
 /// Each category's first frame of "thumbAll". Hair has two backgrounds, eyes and lips one; from skin on, every base
 /// item has a frame of its own.
@@ -48,6 +50,7 @@ ThumbObj::ThumbObj()
     _background = _picture->add<Clip>(atlas.getTextures("thumbAll"));
     _hair = _picture->addAt<Clip>({8, 7}, atlas.getTextures("thumbHair"));
     _lips = _picture->addAt<Clip>(LIPS_PLACE, atlas.getTextures("thumbLips"));
+    _lips->setPivot(LIPS_OVERHANG);
     _eye = {_picture->addAt<Clip>({4.5, 22}, atlas.getTextures("thumbEyesB")),
             _picture->addAt<Clip>({16.5, 37}, atlas.getTextures("thumbEyesM")),
             _picture->addAt<Clip>({4.5, 31}, atlas.getTextures("thumbEyesT"))};

@@ -4,6 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/input/Touch.h"
 #include "engine/text/TextField.h"
+#include "game/Lang.h"
 #include "game/Run.h"
 #include "game/StageSize.h"
 #include "game/manager/AdMgr.h"
@@ -56,7 +57,7 @@ void Intro::build()
 
 void Intro::addTapText()
 {
-    const auto text = addAt<Image>(TAP_TEXT, Assets::getIntro().getTexture("taptostart0000"));
+    const auto text = addAt<Image>(TAP_TEXT, Assets::getIntro().getTexture(langFrame("taptostart")));
     text->setPivot(std::floor(text->width() / 2), std::floor(text->height() / 2));
     text->setTouchable(false);
     text->onFrame(_visit, [&text = *text, angle = 0.f]() mutable {
@@ -67,7 +68,7 @@ void Intro::addTapText()
 
 void Intro::addButtons()
 {
-    const auto moreGames = addAt<Button>(MORE_GAMES, Assets::getIntro().getTexture("moreGamesM0000"));
+    const auto moreGames = addAt<Button>(MORE_GAMES, Assets::getIntro().getTexture(langFrame("moreGamesM")));
     moreGames->onTriggered(_visit, [] { ConnectMgr::getInstance().linkMoreGames(); });
 
     _soundBtn = add<SoundBtn>(Assets::getIntro(), _visit);

@@ -34,7 +34,7 @@ PopRandVote::PopRandVote(Game& game) : _game(game)
     add<Image>(atlas.getTexture("stageBg0000"));
     add<Quad>(STAGE_WIDTH, STAGE_HEIGHT, BLACK)->setAlpha(VEIL_ALPHA);
     _flash = add<Effect>("ParticleConfigPhoto", atlas.getTexture("flashPS0000"), STAGE_CENTRE);
-    addAt<Image>(TITLE_PLACE, atlas.getTexture("fashionqueen_title0000"));
+    addAt<Image>(TITLE_PLACE, atlas.getTexture(langFrame("fashionqueen_title")));
     addAt<Image>(PROMPT_PLACE, atlas.getTexture(langFrame("randVoteTxt")));
     _closeBtn = addAt<Button>(CLOSE_PLACE, atlas.getTexture("xBtn0000"));
     _sides = {addAt<Candidate>(LEFT_PLACE), addAt<Candidate>(RIGHT_PLACE)};

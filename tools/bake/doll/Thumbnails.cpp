@@ -22,19 +22,19 @@ constexpr int FIRST_SKIN_FRAME = 7;
 
 /// Where the game lays the layers of a cell.
 constexpr Pivot HAIR_PLACE{8, 7};
-constexpr Pivot LIPS_PLACE{37, 47};
+constexpr Pivot LIPS_PLACE{17, 27};
 
 struct EyeLayer
 {
     std::string_view family;
     Pivot place;
-    std::array<std::string_view, 2> groups;
+    std::array<std::string_view, 3> groups;
 };
 
 constexpr std::array EYE_LAYERS = std::to_array<EyeLayer>({
     {"thumbEyesB", {4.5, 22}, {"eyeball"}},
     {"thumbEyesM", {16.5, 37}, {"iris"}},
-    {"thumbEyesT", {4.5, 31}, {"shine", "lash"}},
+    {"thumbEyesT", {4.5, 31}, {"freckles", "shine", "lash"}},
 });
 
 struct HairDepth
@@ -57,10 +57,10 @@ struct Camera
     double scale = 1;
 };
 
-constexpr Camera HAIR_CAMERA{{0, -99}, 0.64};
+constexpr Camera HAIR_CAMERA{{0, -93}, 0.56};
 constexpr Camera FACE_CAMERA{{0, -101}, 0.8};
 constexpr Camera EYE_CAMERA{{18.5, -98}, 2};
-constexpr Camera LIPS_CAMERA{{0, -77}, 1.85};
+constexpr Camera LIPS_CAMERA{{0, -73.5}, 4.2};
 
 using Filter = decltype(DollPainter::filter);
 

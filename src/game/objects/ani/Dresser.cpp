@@ -21,6 +21,7 @@ struct Part
 constexpr Part HAIR[] = {{"Hair_1"}, {"Hair_2"}, {"Hair_3"}, {"Hair_4"}};
 constexpr Part LASHES[] = {{"Eyes", "lashL"}, {"Eyes", "lashR"}};
 constexpr Part EYEBALLS[] = {{"Eyes", "eyeL"}, {"Eyes", "eyeR"}};
+constexpr Part FRECKLES[] = {{"Eyes", "frecklesL"}, {"Eyes", "frecklesR"}};
 constexpr Part MOUTH[] = {{"Mouth"}};
 constexpr Part SKIN[] = {
     {"Head"},
@@ -79,14 +80,23 @@ struct Fitting
 
 /// Hands and gloves are missing here: their labels also depend on the pose.
 constexpr Fitting FITTINGS[] = {
-    {CATE_HAIR, HAIR, "i", Bare::Untouched},       {CATE_EYES, LASHES, "i", Bare::Untouched},
-    {CATE_EYES, EYEBALLS, "i", Bare::Untouched},   {CATE_LIPS, MOUTH, "i", Bare::Untouched, true},
-    {CATE_SKIN, SKIN, "i", Bare::Untouched},       {CATE_CAP, CAP, "i", Bare::Hidden},
-    {CATE_TOP, UPPER_BODY, "t", Bare::Plain},      {CATE_PANTS, LOWER_BODY, "t", Bare::Plain},
-    {CATE_ONE, UPPER_BODY, "o", Bare::Untouched},  {CATE_ONE, LOWER_BODY, "o", Bare::Untouched},
-    {CATE_STOCKING, STOCKINGS, "i", Bare::Hidden}, {CATE_SHOES, FEET, "t", Bare::Plain},
-    {CATE_SHOES, SHINS, "i", Bare::Hidden},        {CATE_GLASS, GLASSES, "i", Bare::Hidden, true},
-    {CATE_EAR, EARRINGS, "i", Bare::Hidden},       {CATE_NECK, NECKLACE, "i", Bare::Hidden},
+    {CATE_HAIR, HAIR, "i", Bare::Untouched},
+    {CATE_EYES, LASHES, "i", Bare::Untouched},
+    {CATE_EYES, EYEBALLS, "i", Bare::Untouched},
+    {CATE_EYES, FRECKLES, "i", Bare::Untouched},
+    {CATE_LIPS, MOUTH, "i", Bare::Untouched, true},
+    {CATE_SKIN, SKIN, "i", Bare::Untouched},
+    {CATE_CAP, CAP, "i", Bare::Hidden},
+    {CATE_TOP, UPPER_BODY, "t", Bare::Plain},
+    {CATE_PANTS, LOWER_BODY, "t", Bare::Plain},
+    {CATE_ONE, UPPER_BODY, "o", Bare::Untouched},
+    {CATE_ONE, LOWER_BODY, "o", Bare::Untouched},
+    {CATE_STOCKING, STOCKINGS, "i", Bare::Hidden},
+    {CATE_SHOES, FEET, "t", Bare::Plain},
+    {CATE_SHOES, SHINS, "i", Bare::Hidden},
+    {CATE_GLASS, GLASSES, "i", Bare::Hidden, true},
+    {CATE_EAR, EARRINGS, "i", Bare::Hidden},
+    {CATE_NECK, NECKLACE, "i", Bare::Hidden},
     {CATE_BAND, BRACELET, "i", Bare::Hidden},
 };
 

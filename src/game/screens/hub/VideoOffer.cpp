@@ -12,7 +12,7 @@ namespace ivel {
 VideoOffer::VideoOffer()
 {
     const TextureAtlas& atlas = Assets::getAdfree();
-    _button = add<Button>(atlas.getTexture("freeStarBtn", byLang(0, 1)));
+    _button = add<Button>(atlas.getTexture(langFrame("freeStarBtn")));
     _button->setScale(0.95f);
     _sparkle = add<Effect>("ParticleConfigBee7", atlas.getTexture("evtPs0000"), Point{40, 40});
 }
