@@ -143,8 +143,9 @@ void PopExit::layOut()
     _sheet->removeChildren();
     addCentredAt<Image>(*_sheet, {}, layout.background);
     addCentredAt<Image>(*_sheet, layout.question, langFrame("exitAsk"));
-    const auto ok = addCentredAt<Button>(*_sheet, layout.ok, byLang("exitOk0001", "exitOk0002"));
-    const auto cancel = addCentredAt<Button>(*_sheet, layout.cancel, byLang("exitCancel0001", "exitCancel0002"));
+    const auto ok = addCentredAt<Button>(*_sheet, layout.ok, byLang("exitOk0001", "exitOk0003", "exitOk0002"));
+    const auto cancel =
+        addCentredAt<Button>(*_sheet, layout.cancel, byLang("exitCancel0001", "exitCancel0003", "exitCancel0002"));
     // On a screen as narrow as 4:3 half of each button would lie beyond the edge.
     const float reach = (static_cast<float>(screen.width) / scaleX() - ok->width()) / 2;
     ok->setX(std::max(ok->x(), -reach));
