@@ -62,7 +62,7 @@ std::vector<Path> Bakery::writeSheets(const Path& folder, std::string_view prefi
     }
 
     return _jobs.map("contact sheets", names, [&](const std::string& name) {
-        const Path file = folder / (name + ".png");
+        Path file = folder / (name + ".png");
         writeIfChanged(file, encodePng(_sheets.at(name)().draw(_cache, _jobs)));
         return file;
     });

@@ -42,7 +42,7 @@ std::string visitUrls(std::string text, const Visitor& visit)
 
 Path locate(const std::string& relative, const Chain& chain)
 {
-    const Path file = (chain.back().parent_path() / relative).lexically_normal();
+    Path file = (chain.back().parent_path() / relative).lexically_normal();
     if (!std::filesystem::is_regular_file(file))
         throw BakeError(chain.back(), "refers to \"" + relative + "\", which does not exist");
     if (std::ranges::count(chain, file) > 0)
