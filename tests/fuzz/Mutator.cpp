@@ -32,7 +32,15 @@ void collect(json& value, std::vector<json*>& all)
 
 } // namespace
 
-Mutator::Mutator() : _random(GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1) {}
+std::uint32_t Mutator::testSeed()
+{
+    return GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1;
+}
+
+std::string Mutator::spoil(const std::string& input)
+{
+    return json::accept(input) ? spoilJson(input) : spoilBytes(input);
+}
 
 std::string Mutator::spoilBytes(std::string bytes)
 {

@@ -80,7 +80,7 @@ HttpScript ScriptedHttp::takeScript(const HttpRequest& request)
             --script.times;
         return script;
     }
-    return {};
+    return _improvise ? _improvise() : HttpScript();
 }
 
 HttpReply ScriptedHttp::replyTo(const Waiting& waiting)
@@ -88,11 +88,16 @@ HttpReply ScriptedHttp::replyTo(const Waiting& waiting)
     const HttpScript& script = waiting.script;
     if (script.fail || script.delay > waiting.request.timeLimit)
         return std::nullopt;
-    if (!script.reply)
-        return fetch(waiting.request);
-    if (script.reply->size() > waiting.request.maxReplyBytes)
+    std::optional<std::string> text = script.reply;
+    if (!text) {
+        HttpReply reply = fetch(waiting.request);
+        if (!reply || !script.garble)
+            return reply;
+        text = script.garble(std::string(platform::asText(*reply)));
+    }
+    if (text->size() > waiting.request.maxReplyBytes)
         return std::nullopt;
-    return platform::Bytes(script.reply->begin(), script.reply->end());
+    return platform::Bytes(text->begin(), text->end());
 }
 
 } // namespace ivel::test

@@ -20,6 +20,7 @@ struct HttpScript
     std::chrono::milliseconds delay{
         0}; ///< on the virtual clock; beyond the request's time limit it fails at that limit
     int times = 1;
+    std::function<std::string(const std::string&)> garble; ///< changes the server's own reply on its way
 };
 
 /// Real HTTP made repeatable: between two frames the requests go to the server one at a time, in the order of their
@@ -33,6 +34,8 @@ public:
     void script(HttpScript script) { _scripts.push_back(std::move(script)); }
     void reply(std::string match, std::string body) { script({.match = std::move(match), .reply = std::move(body)}); }
     void fail(std::string match) { script({.match = std::move(match), .fail = true}); }
+    /// Decides for every request that no script matches.
+    void improvise(std::function<HttpScript()> decide) { _improvise = std::move(decide); }
     void clearScripts() { _scripts.clear(); }
 
     /// The requests sent since the last `forget`, oldest first; `match` as in a script.
@@ -65,6 +68,7 @@ private:
     const platform::Clock& _clock;
     desktop::CurlHttp _client;
     std::vector<HttpScript> _scripts;
+    std::function<HttpScript()> _improvise;
     std::vector<platform::HttpRequest> _sent;
     std::list<Waiting> _waiting;
 };
