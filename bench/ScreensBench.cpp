@@ -3,7 +3,6 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -55,7 +54,6 @@ Seconds take(TestPhone& phone, const Step& step)
 
 double residentMegabytes()
 {
-    malloc_trim(0);
     double allPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;

@@ -41,6 +41,7 @@ void Handset::tick()
         return;
     _standIns.surroundings().outbox.deliver();
     engine().tick();
+    _heap.follow(engine().renderer().context().textureBytes);
 }
 
 void Handset::setActive(bool active)

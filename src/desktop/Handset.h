@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/standins/StandIns.h"
+#include "desktop/system/Heap.h"
 #include "engine/picture/Bitmap.h"
 #include "game/Settings.h"
 
@@ -62,6 +63,7 @@ private:
     StandIns _standIns;
     std::unique_ptr<Main> _main;
     platform::Handle _returns;
+    HeapTrimmer _heap;
     bool _active = true;
     bool _exited = false;
 };

@@ -1,6 +1,7 @@
 #include "desktop/BuildSettings.h"
 #include "desktop/DesktopPhone.h"
 #include "desktop/LocalHosts.h"
+#include "desktop/system/Heap.h"
 #include "localserver/LocalServer.h"
 
 #include <csignal>
@@ -32,6 +33,7 @@ void play()
 
 int main()
 {
+    desktop::prepareHeapForTextures();
     // A peer that hangs up is a failed request, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     try {
