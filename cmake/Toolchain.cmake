@@ -23,7 +23,8 @@ function(ivel_sanitize target)
     if(IVEL_SANITIZE)
         set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
         # GCC advises against this warning as an error in instrumented code; the other builds keep it.
-        target_compile_options(${target} PRIVATE ${flags})
+        # Instrumented, <regex> sets off this warning of GCC 12; the other builds keep it.
+        target_compile_options(${target} PRIVATE ${flags} -Wno-maybe-uninitialized)
         target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
         target_link_options(${target} PUBLIC ${flags})
     endif()
