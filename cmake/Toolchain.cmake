@@ -22,7 +22,6 @@ endif()
 function(ivel_sanitize target)
     if(IVEL_SANITIZE)
         set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
-        # GCC advises against this warning as an error in instrumented code; the other builds keep it.
         # Instrumented, <regex> sets off this warning of GCC 12; the other builds keep it.
         target_compile_options(${target} PRIVATE ${flags} -Wno-maybe-uninitialized)
         target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
