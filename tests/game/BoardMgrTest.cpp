@@ -151,5 +151,26 @@ TEST_F(GameData, TheDeadlineIsTheNextOneOClockInThePhonesTimeZone)
     EXPECT_EQ(board().getRankLimitTime(), "40min left");
 }
 
+TEST_F(GameData, TheDeadlineFollowsTheWallClockOnTheDaysThatTheClocksChange)
+{
+    using Changes = std::vector<VirtualClock::ClockChange>;
+    const Changes london = {{1'743'296'400s, 1h}, {1'761'440'400s, 0h}};    // 2025-03-30 and 10-26, 01:00 UTC
+    const Changes newYork = {{1'741'503'600s, -4h}, {1'762'063'200s, -5h}}; // 2025-03-09 07:00 and 11-02 06:00 UTC
+    const std::tuple<std::chrono::seconds, const Changes*, std::chrono::seconds, const char*> cases[] = {
+        {0h, &london, 1'743'294'600s, "30min left"},  // 00:30 GMT; the clocks jump from 01:00 to 02:00
+        {0h, &london, 1'743'332'400s, "13hour left"}, // 12:00 BST
+        {0h, &london, 1'761'435'000s, "30min left"},  // 00:30 BST, the day that the clocks go back
+        {0h, &london, 1'761'438'600s, "1day left"}, // 01:30 BST: the day turned; the 01:00 GMT that follows is today's
+        {0h, &london, 1'761'440'400s + 1h, "23hour left"}, // 02:00 GMT
+        {-5h, &newYork, 1'741'507'200s, "21hour left"},    // 04:00 EDT
+        {-5h, &newYork, 1'741'498'200s, "30min left"},     // 00:30 EST
+    };
+    for (const auto& [standard, changes, now, text] : cases) {
+        phone.clock().setZone(standard, *changes);
+        board().setSvrTime(now.count());
+        EXPECT_EQ(board().getRankLimitTime(), text) << now.count();
+    }
+}
+
 } // namespace
 } // namespace ivel::test

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <atomic>
+#include <vector>
 
 namespace ivel::test {
 
@@ -19,12 +20,34 @@ public:
 
     void advance(Ticks time) { _elapsed += time.count(); }
 
+    /// From `from` on, the time zone adds `utcOffset` to UTC: the days on which the clocks change.
+    struct ClockChange
+    {
+        std::chrono::seconds from;
+        std::chrono::seconds utcOffset;
+    };
+
+    /// A time zone that changes its clocks, in order of the changes. It is read on the game's thread only.
+    void setZone(std::chrono::seconds utcOffset, std::vector<ClockChange> changes)
+    {
+        _utcOffset = utcOffset;
+        _changes = std::move(changes);
+    }
+
     /// A new run counts its uptime from zero, while the date goes on.
     void restartUptime() { _runStart = elapsed(); }
 
     std::chrono::milliseconds uptime() const override { return toMilliseconds(elapsed() - _runStart); }
     std::chrono::milliseconds epochTime() const override { return _epochAtStart + toMilliseconds(elapsed()); }
-    std::chrono::seconds utcOffset(std::chrono::seconds /*epochTime*/) const override { return _utcOffset; }
+    std::chrono::seconds utcOffset(std::chrono::seconds epochTime) const override
+    {
+        std::chrono::seconds offset = _utcOffset;
+        for (const ClockChange& change : _changes) {
+            if (epochTime >= change.from)
+                offset = change.utcOffset;
+        }
+        return offset;
+    }
 
 private:
     static std::chrono::milliseconds toMilliseconds(Ticks time) { return floor<std::chrono::milliseconds>(time); }
@@ -32,6 +55,7 @@ private:
 
     std::chrono::seconds _epochAtStart;
     std::chrono::seconds _utcOffset;
+    std::vector<ClockChange> _changes;
     std::atomic<Ticks::rep> _elapsed = 0;
     Ticks _runStart{};
 };

@@ -13,6 +13,19 @@ constexpr Words DAYS_LEFT = {"일 남음", "日 残り", "day left"};
 constexpr Words HOURS_LEFT = {"시간 남음", "時間残り", "hour left"};
 constexpr Words MINUTES_LEFT = {"분 남음", "分 残り", "min left"};
 
+/// The first moment at which the phone's wall clock reads `wall` (local seconds since the epoch) or later. Where the
+/// clocks go back over it, that is the first time it is read; where they go forward over it, the moment they jump.
+chrono::seconds firstMomentAt(const platform::Clock& clock, chrono::seconds wall)
+{
+    // The offsets in force a day either side. They differ only near a change of the clocks.
+    const chrono::seconds before = clock.utcOffset(wall - chrono::days(1));
+    const chrono::seconds after = clock.utcOffset(wall + chrono::days(1));
+    const auto reads = [&](chrono::seconds offset) { return clock.utcOffset(wall - offset) == offset; };
+    if (reads(before) || !reads(after))
+        return wall - before;
+    return wall - after;
+}
+
 } // namespace
 
 void ServerClock::setSvrTime(std::int64_t epochSeconds)
@@ -30,13 +43,11 @@ std::string ServerClock::getRankLimitTime() const
 {
     const platform::Clock& clock = Run::phone().clock;
     const chrono::seconds now(getSvrTime());
-    const chrono::seconds offset = clock.utcOffset(now);
-    const chrono::seconds localDeadline = chrono::floor<chrono::days>(now + offset) + DEADLINE_OF_DAY;
-
-    // On the day that the clocks change, the deadline has another offset than now.
-    chrono::seconds deadline = localDeadline - clock.utcOffset(localDeadline - offset);
+    const chrono::days today = chrono::floor<chrono::days>(now + clock.utcOffset(now));
+    chrono::seconds deadline = firstMomentAt(clock, today + DEADLINE_OF_DAY);
+    // Tomorrow's 01:00, with tomorrow's offset: a day on which the clocks change is not 24 hours long.
     if (deadline < now)
-        deadline += chrono::days(1);
+        deadline = firstMomentAt(clock, today + chrono::days(1) + DEADLINE_OF_DAY);
     return getLimitTimeTxt(static_cast<int>((deadline - now).count()));
 }
 
