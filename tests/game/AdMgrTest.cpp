@@ -208,19 +208,26 @@ TEST(RewardedVideo, OnIosPaysAtTheEndAndAlwaysBringsTheSoundBack)
 {
     TestPhone phone(onIos(fullPortal()));
     phone.goToHub();
-    startVideo(phone);
-    EXPECT_EQ(SoundMgr::getInstance().volume(), 0);
-    closePanel(phone);
-    EXPECT_EQ(SoundMgr::getInstance().volume(), 1);
-    EXPECT_TRUE(ads().chkVideoDelay());
+    for (const bool closedEarly : {true, false}) {
+        SCOPED_TRACE(closedEarly);
+        if (closedEarly)
+            startVideo(phone);
+        else
+            ads().showVideoAd("rand_star");
+        EXPECT_EQ(SoundMgr::getInstance().volume(), 0);
+        phone.deactivate();
+        phone.activate();
+        phone.wait(1s);
+        EXPECT_TRUE(phone.audio().looping().empty()) << "an app switch gives the video the game's sound";
 
-    ads().showVideoAd("rand_star");
-    phone.deactivate();
-    phone.activate();
-    phone.wait(6s);
-    EXPECT_FALSE(ads().chkVideoDelay());
-    EXPECT_EQ(SoundMgr::getInstance().volume(), 1);
-    EXPECT_EQ(phone.audio().looping(), Names{"music0"});
+        if (closedEarly)
+            closePanel(phone);
+        else
+            phone.wait(6s);
+        EXPECT_EQ(ads().chkVideoDelay(), closedEarly);
+        EXPECT_EQ(SoundMgr::getInstance().volume(), 1);
+        EXPECT_EQ(phone.audio().looping(), Names{"music0"});
+    }
 }
 
 TEST(RewardedVideo, TheNetworksTakeTurnsByWeight)

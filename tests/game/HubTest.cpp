@@ -236,6 +236,25 @@ TEST_F(Hub, ThePostAnnouncesEachQueenOnceAndTheQueenWearsHerMark)
     EXPECT_FALSE(phone.find<EventPost>() || phone.shows("winMarkS"));
 }
 
+TEST_F(Hub, AnAppSwitchKeepsTheMusicDimmedUnderAQueen)
+{
+    reachSetup({{"queen", {{"idx", 11}, {"id", "other"}}}});
+    start();
+    phone.closePopups();
+    const auto musicVolume = [&] { return phone.audio().last("music0")->volume; };
+    phone.tap(*phone.find<EventPost>());
+    phone.wait(0.5s);
+    ASSERT_FLOAT_EQ(musicVolume(), 0.3f);
+
+    phone.deactivate();
+    phone.activate();
+    EXPECT_EQ(phone.audio().looping(), Names{"music0"});
+    EXPECT_FLOAT_EQ(musicVolume(), 0.3f);
+
+    phone.tap("xBtn0000");
+    EXPECT_FLOAT_EQ(musicVolume(), 1);
+}
+
 /// A language, the height of the banner's strip, and a name for the screenshots.
 class HubLayout : public Hub, public testing::WithParamInterface<std::tuple<Lang, int, std::string>>
 {

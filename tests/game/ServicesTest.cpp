@@ -42,6 +42,12 @@ TEST_F(Services, TheSoundSwitchSilencesEverythingAndRestartsTheRememberedTracks)
     sound.musicVolume(0.3f);
     EXPECT_FLOAT_EQ(phone.audio().last("music3")->volume, 0.3f);
 
+    sound.pauseSound();
+    sound.continueSound();
+    EXPECT_THAT(phone.audio().looping(), ElementsAre("music0", "music3"));
+    EXPECT_FLOAT_EQ(phone.audio().last("music0")->volume, 1);
+    EXPECT_FLOAT_EQ(phone.audio().last("music3")->volume, 0.3f);
+
     sound.setVolume(0);
     sound.playSound(SOUND_CLICK);
     sound.pauseSound();

@@ -144,6 +144,27 @@ TEST_F(Stage, AShowRunsItsCourseWithAnyNumberOfDolls)
     }
 }
 
+TEST_F(Stage, AnAppSwitchDuringTheCheerKeepsTheDanceTrackFadedOut)
+{
+    enter({0, -1, -1, -1, -1});
+    phone.tap("startShow");
+    phone.wait(26s);
+    ASSERT_THAT(move(), testing::AnyOf("a9", "a10"));
+    EXPECT_THAT(phone.audio().looping(), ElementsAre("SOUND_CLAP2"));
+
+    phone.deactivate();
+    phone.activate();
+    EXPECT_THAT(phone.audio().looping(), testing::IsEmpty());
+    phone.wait(1s);
+    EXPECT_THAT(move(), testing::AnyOf("a9", "a10"));
+    EXPECT_THAT(phone.audio().looping(), testing::IsEmpty());
+
+    phone.wait(5s);
+    EXPECT_TRUE(phone.shows("danceRoomBg"));
+    EXPECT_THAT(phone.audio().looping(), ElementsAre("music1"));
+    EXPECT_FLOAT_EQ(phone.audio().last("music1")->volume, 1);
+}
+
 TEST_F(Stage, EveryCutFillsTheScreenAndShowsAFace)
 {
     enter({0, 1, 2, 3, 4});

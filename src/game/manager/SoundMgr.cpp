@@ -54,8 +54,9 @@ void SoundMgr::playCSound(int sound, int loops, std::chrono::milliseconds start)
 
 void SoundMgr::playMusic(int track, int loops)
 {
-    startTrack(track, loops);
-    _vPlayMusic.push_back(track);
+    startTrack(track, loops, _masterVolume);
+    // A track started during a pause is heard, once the pause ends, at the master volume that then comes back.
+    _vPlayMusic.push_back({.track = track, .volume = _pausedBy.any() ? _pauseMaster : _masterVolume});
 }
 
 void SoundMgr::stopAll()
@@ -72,8 +73,9 @@ void SoundMgr::setVolume(int volume)
         audio().stopAll();
         return;
     }
-    for (const int track : _vPlayMusic)
-        startTrack(track, ENDLESS);
+    for (PlayedTrack& played : _vPlayMusic)
+        played.volume = _masterVolume;
+    restartTracks();
 }
 
 void SoundMgr::musicVolume(float volume)
@@ -82,6 +84,8 @@ void SoundMgr::musicVolume(float volume)
         return;
     _masterVolume = volume;
     audio().setVolume(_nowMChannel, volume);
+    if (!_vPlayMusic.empty())
+        _vPlayMusic.back().volume = volume;
 }
 
 void SoundMgr::setMVolume(float volume)
@@ -90,18 +94,27 @@ void SoundMgr::setMVolume(float volume)
     musicVolume(volume);
 }
 
-void SoundMgr::pauseSound()
+void SoundMgr::pauseSound(PauseBy by)
 {
-    // A video and a deactivation may overlap, and the second pause must not remember the first one's silence.
-    if (!_pauseVolume)
+    // A video and a switch to another app may overlap: the sound to give back is the one that the first found.
+    if (_pausedBy.none()) {
         _pauseVolume = _volume;
+        _pauseMaster = _masterVolume;
+    }
+    _pausedBy.set(static_cast<std::size_t>(by));
     setVolume(0);
 }
 
-void SoundMgr::continueSound()
+void SoundMgr::continueSound(PauseBy by)
 {
-    if (const auto remembered = std::exchange(_pauseVolume, std::nullopt))
-        setVolume(*remembered);
+    if (!_pausedBy.test(static_cast<std::size_t>(by)))
+        return;
+    _pausedBy.reset(static_cast<std::size_t>(by));
+    if (_pausedBy.any() || _pauseVolume != 1)
+        return;
+    _volume = 1;
+    _masterVolume = _pauseMaster;
+    restartTracks();
 }
 
 platform::SoundId SoundMgr::prepared(std::string_view name)
@@ -119,9 +132,15 @@ platform::ChannelId SoundMgr::playWhileOn(std::string_view name, int loops, std:
     return _volume == 1 ? audio().play(sound, {.times = loops, .start = start}) : platform::ChannelId::None;
 }
 
-void SoundMgr::startTrack(int track, int loops)
+void SoundMgr::startTrack(int track, int loops, float volume)
 {
-    _nowMChannel = audio().play(prepared(musicName(track)), {.times = loops, .volume = _masterVolume});
+    _nowMChannel = audio().play(prepared(musicName(track)), {.times = loops, .volume = volume});
+}
+
+void SoundMgr::restartTracks()
+{
+    for (const PlayedTrack& played : _vPlayMusic)
+        startTrack(played.track, ENDLESS, played.volume);
 }
 
 } // namespace ivel

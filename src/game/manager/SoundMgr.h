@@ -4,8 +4,8 @@
 #include "game/manager/Sounds.h"
 #include "platform/Audio.h"
 
+#include <bitset>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +28,13 @@ public:
     /// The loop count that serves as endless.
     static constexpr int ENDLESS = 99999;
 
+    /// What silences the game for a while: a switch to another app, or a video that plays sound of its own.
+    enum class PauseBy
+    {
+        App,
+        Video
+    };
+
     void init();
 
     /// Plays at full volume. While sound is off nothing plays, and the channel is None.
@@ -47,21 +54,34 @@ public:
     float mVolume() const { return _mVolume; }
     void setMVolume(float volume);
 
-    void pauseSound();
-    void continueSound();
+    /// Silences everything and remembers the sound as it is: the switch, the master volume and each track's volume.
+    /// The sound comes back, with its tracks from their beginnings and without the effects, when every pause has
+    /// ended; continuing a pause that was not begun changes nothing.
+    void pauseSound(PauseBy by = PauseBy::App);
+    void continueSound(PauseBy by = PauseBy::App);
 
 private:
+    struct PlayedTrack
+    {
+        int track;
+        float volume; ///< as it is heard while sound is on
+    };
+
     platform::SoundId prepared(std::string_view name);
     platform::ChannelId playWhileOn(std::string_view name, int loops, std::chrono::milliseconds start);
-    void startTrack(int track, int loops);
+    void startTrack(int track, int loops, float volume);
+    void restartTracks();
 
     int _volume = 1;
     float _masterVolume = 1;
     float _mVolume = 1;
-    std::optional<int> _pauseVolume;
+    std::bitset<2> _pausedBy;
+    /// The switch and the master volume as the first of the pauses found them.
+    int _pauseVolume = 0;
+    float _pauseMaster = 0;
     platform::ChannelId _nowMChannel = platform::ChannelId::None;
-    /// The tracks started since the last stopAll, repeats included.
-    std::vector<int> _vPlayMusic;
+    /// The tracks started since the last stopAll, repeats included. The last one plays on the current channel.
+    std::vector<PlayedTrack> _vPlayMusic;
     std::map<std::string, platform::SoundId, std::less<>> _prepared;
 };
 

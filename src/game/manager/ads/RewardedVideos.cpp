@@ -133,8 +133,8 @@ bool RewardedVideos::play(Network network)
 
     if (!hasUnityVideo() || _unityWeight == 0)
         return false;
-    if (Run::isIos() && !std::exchange(_soundPaused, true))
-        SoundMgr::getInstance().pauseSound();
+    if (Run::isIos())
+        SoundMgr::getInstance().pauseSound(SoundMgr::PauseBy::Video);
     unityAds().showRewarded();
     return true;
 }
@@ -149,8 +149,7 @@ void RewardedVideos::settle()
 
 void RewardedVideos::resumeSound()
 {
-    if (std::exchange(_soundPaused, false))
-        SoundMgr::getInstance().continueSound();
+    SoundMgr::getInstance().continueSound(SoundMgr::PauseBy::Video);
 }
 
 void RewardedVideos::pay()

@@ -48,7 +48,6 @@ private:
     std::optional<std::vector<Network>> _bag;
     /// The video on show has earned its reward.
     bool _finished = false;
-    bool _soundPaused = false;
     Scope _scope;
 };
 
