@@ -192,7 +192,7 @@ TEST_F(Hub, OnlyANoticeWithAnActionAsksAQuestion)
         phone.tap("yesBtn");
         phone.wait(0.8s);
     }
-    EXPECT_EQ(phone.urls(), (Names{"", "https://example.org/"}));
+    EXPECT_EQ(phone.urls(), Names{"https://example.org/"});
 }
 
 TEST_F(Hub, TheVoteBonusComesBeforeTheIntroductionAndHintsAfterIt)

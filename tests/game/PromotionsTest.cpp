@@ -205,6 +205,47 @@ TEST(ImageNotices, ALatePictureDoesNotPassForTheNextNotice)
     EXPECT_EQ(phone.find<PopImgNotice>(), nullptr);
 }
 
+TEST(ImageNotices, WithoutAnActionOnlyClose)
+{
+    const auto notice = [](const char* picture, Json row) {
+        row.update({{"type", "notice_img"}, {"desc_e", picture}, {"ver_min", 0}, {"ver_max", 99}});
+        return row;
+    };
+    TestPhone phone(fullPortal(
+        gameInfo({{"notice", {notice("stars-en.png", {{"data", ""}}), notice("stargarden-en.png", Json::object())}}})));
+    arriveAtHub(phone);
+    closePanel(phone);
+    phone.tap("xBtn");
+    for (int shown = 0; shown < 2; ++shown) {
+        phone.wait(0.2s);
+        phone.tapAt(CENTRE);
+    }
+    EXPECT_EQ(phone.find<PopImgNotice>(), nullptr);
+    EXPECT_EQ(phone.urls(), Names{});
+    EXPECT_TRUE(phone.native().calls("dav_showAdList").empty());
+}
+
+TEST(ImageNotices, KeepTheirWayOutClearOfTheEventButtonWithOrWithoutTheirPictures)
+{
+    const std::pair<Lang, std::string> languages[] = {{Lang::ko, "ko"}, {Lang::en, "en"}, {Lang::ja, "ja"}};
+    for (const auto& [lang, code] : languages) {
+        TestPhone phone(fullPortal(Json::object(), lang));
+        phone.http().fail("/upload/notice/stars");
+        arriveAtHub(phone);
+        closePanel(phone);
+        phone.tap("xBtn");
+        for (const char* shot : {"notice-without-picture-", "notice-with-picture-"}) {
+            phone.wait(1s);
+            phone.screenshot(shot + code);
+            EXPECT_FALSE(phone.boundsOf("xBtn").intersects(phone.boundsOf("evtBtn"))) << shot << code;
+            EXPECT_TRUE(phone.canTap("evtBtn"));
+            phone.tap("xBtn");
+        }
+        phone.wait(0.2s);
+        EXPECT_EQ(phone.find<PopImgNotice>(), nullptr);
+    }
+}
+
 TEST(NewGames, ScrollAndLeadToTheStore)
 {
     TestPhone phone(fullPortal(Json::object(), Lang::ja));

@@ -11,7 +11,7 @@ void followNoticeAction(std::string_view action)
         OfferwallMgr::getInstance().showDAV();
     else if (action == "adpop")
         OfferwallMgr::getInstance().showAdpop();
-    else if (action != "tapjoy")
+    else if (!action.empty() && action != "tapjoy") // a notice without an action only closes
         Run::phone().application.openUrl(action);
 }
 

@@ -9,7 +9,6 @@ namespace ivel {
 namespace {
 
 constexpr float VEIL_ALPHA = 0.7f;
-constexpr Point CLOSE_WITHOUT_PICTURE{330, -225};
 
 void play(const std::optional<EffectSound>& sound)
 {
@@ -19,11 +18,11 @@ void play(const std::optional<EffectSound>& sound)
 
 } // namespace
 
-PicturePopup::PicturePopup(const Texture& closeButton, Sounds sounds) : _sounds(sounds)
+PicturePopup::PicturePopup(const Texture& closeButton, Sounds sounds, Point closeWithoutPicture) : _sounds(sounds)
 {
     addBackdrop(VEIL_ALPHA);
     _picture = add<Sprite>();
-    _closeBtn = addAt<Button>(CLOSE_WITHOUT_PICTURE, closeButton);
+    _closeBtn = addAt<Button>(closeWithoutPicture, closeButton);
 }
 
 void PicturePopup::setPicture(Bitmap picture)

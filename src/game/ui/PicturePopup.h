@@ -22,7 +22,8 @@ public:
     };
 
 protected:
-    PicturePopup(const Texture& closeButton, Sounds sounds);
+    /// Until a picture has arrived, the close button stands with its top left corner at `closeWithoutPicture`.
+    PicturePopup(const Texture& closeButton, Sounds sounds, Point closeWithoutPicture = {330, -225});
 
     /// Takes the place of any earlier picture.
     void setPicture(Bitmap picture);

@@ -11,7 +11,8 @@ namespace ivel {
 class PopImgNotice : public PicturePopup
 {
 public:
-    PopImgNotice(const Texture& closeButton, Sounds sounds) : PicturePopup(closeButton, sounds) {}
+    PopImgNotice(const Texture& closeButton, Sounds sounds) : PicturePopup(closeButton, sounds, CLOSE_WITHOUT_PICTURE)
+    {}
 
     /// Queues a notice.
     void initData(const std::string& picture, const std::string& action) { _queue.push_back({picture, action}); }
@@ -21,6 +22,10 @@ public:
     void hide();
 
 private:
+    /// The event button holds the stage's top right corner, above this popup: a notice whose picture has not come
+    /// keeps its way out to the left of it, on the same line.
+    static constexpr Point CLOSE_WITHOUT_PICTURE{229, -214};
+
     struct Notice
     {
         std::string picture;
