@@ -103,6 +103,24 @@ TEST(HouseBanner, ShowsForItsTimeAndComesFromTheCacheInTheNextRun)
     EXPECT_TRUE(phone.storage().exists(SHARED_CACHE + "/com.oru.housead/.img/cakeatelier.png"));
 }
 
+TEST(HouseBanner, TakenDownBeforeItsPictureCameStillKeepsItForTheNextRun)
+{
+    TestPhone phone(fullPortal());
+    phone.chance().fix(0.3);
+    phone.http().script({.match = "/upload/housead/", .delay = 10s});
+    arriveAtHub(phone);
+    ASSERT_FALSE(phone.storage().exists(SHARED_CACHE + "/com.oru.housead/.img/cakeatelier.png"));
+    phone.wait(10s);
+    EXPECT_TRUE(phone.storage().exists(SHARED_CACHE + "/com.oru.housead/.img/cakeatelier.png"));
+    EXPECT_EQ(phone.find<HouseAdMgr>(), nullptr);
+
+    phone.http().forget();
+    phone.goToTitle();
+    phone.wait(1s);
+    EXPECT_NE(phone.find<HouseAdMgr>(), nullptr);
+    EXPECT_TRUE(phone.http().requests("/upload/housead/").empty());
+}
+
 TEST(HouseBanner, IsDrawnByWeightAmongTheOtherGames)
 {
     TestPhone phone;

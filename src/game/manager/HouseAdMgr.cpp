@@ -33,8 +33,11 @@ void HouseAdMgr::show()
         return;
     hide();
     const HouseAdRow& entry = drawEntry();
-    PictureCache::houseBanners().load(_showing, entry.img, _path + entry.img,
-                                      [this, entry](Bitmap picture) { present(entry, std::move(picture)); });
+    _loading.clear();
+    PictureCache::houseBanners().load(_loading, entry.img, _path + entry.img, [this, entry](Bitmap picture) {
+        if (visible())
+            present(entry, std::move(picture));
+    });
     setVisible(true);
 }
 

@@ -16,7 +16,7 @@ public:
     /// `path` is what the pictures' addresses begin with; `seconds` count from the picture's arrival.
     void init(const std::vector<HouseAdRow>& rows, const std::string& path, int seconds = 10, double alertProb = 0);
     void show();
-    /// Takes the banner down and frees it; a picture that is still on its way is dropped.
+    /// Takes the banner down and frees it. A picture that is still on its way is kept for later runs, but not shown.
     void hide();
 
 private:
@@ -29,6 +29,8 @@ private:
     std::vector<HouseAdRow> _entries;
     std::string _path;
     Seconds _displayTime{};
+    /// The picture's load, which outlasts the banner's showing.
+    Scope _loading;
     Scope _showing;
 };
 
