@@ -1,24 +1,42 @@
 #include "game/util/Tap.h"
 
+#include "engine/display/Sprite.h"
 #include "game/util/OruUtil.h"
 
 namespace ivel {
 
-bool isTap(const Touch& touch, TapAxis axis, float distance)
+namespace {
+
+/// Whether the topmost object at the touch's place, found as a new touch would find it, is the object or lies in it.
+bool endsOn(const Touch& touch, DisplayObject& object)
+{
+    DisplayObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    for (const DisplayObject* found = root->hitTest(touch.position); found; found = found->parent())
+        if (found == &object)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool isTap(const Touch& touch, DisplayObject& object, TapAxis axis, float distance, TapEnd end)
 {
     const Point start = touch.startPosition;
-    const Point end{axis == TapAxis::Vertical ? start.x : touch.position.x,
-                    axis == TapAxis::Horizontal ? start.y : touch.position.y};
-    return touch.phase == TouchPhase::Ended && !touch.cancelled &&
-           OruUtil::getDistance(start.x, start.y, end.x, end.y) < distance;
+    const Point moved{axis == TapAxis::Vertical ? start.x : touch.position.x,
+                      axis == TapAxis::Horizontal ? start.y : touch.position.y};
+    return touch.phase == TouchPhase::Ended && !touch.cancelled && touch.isOn(object) &&
+           OruUtil::getDistance(start.x, start.y, moved.x, moved.y) < distance &&
+           (end == TapEnd::Anywhere || endsOn(touch, object));
 }
 
 void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener,
-           float distance)
+           float distance, TapEnd end)
 {
-    object.onTouch(scope, [&object, axis, distance, listener = std::move(listener)](const TouchEvent& event) {
+    object.onTouch(scope, [&object, axis, distance, end, listener = std::move(listener)](const TouchEvent& event) {
         const Touch* touch = event.getTouch(object, TouchPhase::Ended);
-        if (touch && isTap(*touch, axis, distance) && object.takesTouches())
+        if (touch && object.takesTouches() && isTap(*touch, object, axis, distance, end))
             listener(*touch);
     });
 }

@@ -17,11 +17,21 @@ enum class TapAxis
     Both,
 };
 
-bool isTap(const Touch& touch, TapAxis axis, float distance = TAP_DISTANCE);
+/// Where the finger may be lifted. As a rule a tap ends on the object that it began on, or on one of its descendants.
+enum class TapEnd
+{
+    OnObject,
+    Anywhere,
+};
 
-/// Calls the listener for each tap on the object or a descendant.
+/// A touch on the object that has ended less than the distance along the axis from where it began and, unless it may
+/// end anywhere, where the object or a descendant is the topmost thing that a finger would find.
+bool isTap(const Touch& touch, DisplayObject& object, TapAxis axis, float distance = TAP_DISTANCE,
+           TapEnd end = TapEnd::OnObject);
+
+/// Calls the listener for each tap on the object or a descendant, while the object takes touches.
 void onTap(DisplayObject& object, Scope& scope, TapAxis axis, std::function<void(const Touch&)> listener,
-           float distance = TAP_DISTANCE);
+           float distance = TAP_DISTANCE, TapEnd end = TapEnd::OnObject);
 
 /// For a button in a scrolling list. It travels with the finger that drags the list, and so would be triggered by it.
 void onListButtonTap(DisplayObject& button, Scope& scope, std::function<void()> listener);

@@ -156,11 +156,13 @@ void StickerPanel::activate()
         remAllDeco();
     });
     for (const Cell& cell : _cells) {
-        onTap(*cell.sprite, _alive, TapAxis::Vertical, [this, &cell](const Touch& touch) {
+        // A cell counts the vertical move only, wherever the finger is lifted.
+        const auto tapped = [this, &cell](const Touch& touch) {
             cell.mark->pay(touch.position);
             play(SOUND_SET);
             place(cell.sticker);
-        });
+        };
+        onTap(*cell.sprite, _alive, TapAxis::Vertical, tapped, TAP_DISTANCE, TapEnd::Anywhere);
     }
     _imgSp->setTouchable(true);
     for (const auto& sticker : _imgSp->children())
@@ -242,7 +244,7 @@ void StickerPanel::drop(DisplayObject& sticker, const Touch& touch)
     if (isDoomed(sticker)) {
         play(SOUND_RESET);
         sticker.removeFromParent();
-    } else if (isTap(touch, TapAxis::Both)) {
+    } else if (isTap(touch, sticker, TapAxis::Both, TAP_DISTANCE, TapEnd::Anywhere)) {
         play(SOUND_ROTATE);
         sticker.setScaleX(-sticker.scaleX());
     }
