@@ -1,6 +1,7 @@
 #include "AtHub.h"
 
 #include "game/custom/Palette.h"
+#include "game/manager/ExtItemMgr.h"
 #include "game/manager/LocalFile.h"
 #include "game/objects/ColorObj.h"
 #include "game/objects/StarMark.h"
@@ -216,6 +217,27 @@ TEST_F(InWardrobe, ALockedItemOpensTheLevelPopupAndALevelUpUnlocksIt)
     EXPECT_FALSE(phone.shows("thumbNewMark"));
     EXPECT_EQ(phone.count("cateNewMark"), markedTabs - 1);
     EXPECT_TRUE(phone.shows("lvMark0000") && phone.shows("lvMark0006"));
+}
+
+TEST_F(InWardrobe, AnItemMarkedTwiceKeepsItsSecondMarkUntilItsCellShowsIt)
+{
+    const auto marked = [this] {
+        return std::ranges::any_of(cells(), [](ThumbObj* cell) { return cell->showsNewMark(); });
+    };
+    levelUpTo(1);
+    phone.settle();
+    ExtItemMgr::getInstance().setNewItem(0);
+    openTab(CATE_HAIR);
+    for (int tap = 0; tap < 2; ++tap) {
+        tapCell(CATE_HAIR, 100);
+        EXPECT_FALSE(marked());
+        EXPECT_TRUE(ExtItemMgr::getInstance().isNewItem(CATE_HAIR, 0)) << "tap " << tap;
+    }
+    openTab(CATE_HAIR);
+    EXPECT_TRUE(marked());
+    tapCell(CATE_HAIR, 100);
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(ExtItemMgr::getInstance().isNewItem(CATE_HAIR, 0));
 }
 
 TEST_F(InWardrobe, StarMarksSitOnUnlockedItemsBelowTheTopLevelAndPayOnce)

@@ -95,6 +95,11 @@ void ThumbObj::setNewMark(bool shown)
     _newMark->setVisible(shown);
 }
 
+bool ThumbObj::showsNewMark() const
+{
+    return _newMark->visible();
+}
+
 void ThumbObj::showPicture()
 {
     const auto isOf = [this](Category category) { return _entry.isItem() && _entry.category == category; };

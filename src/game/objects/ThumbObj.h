@@ -44,6 +44,7 @@ public:
     /// Shows the in-use mark if she wears the item.
     void chkSelect(const CharAni& wearer);
     void setNewMark(bool shown);
+    bool showsNewMark() const;
 
     StarMark& starMark() const { return *_star; }
 

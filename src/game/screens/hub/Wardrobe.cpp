@@ -168,7 +168,8 @@ void Wardrobe::tapCell(ThumbObj& cell, Point onStage)
         return;
 
     selectThumb(entry.category, entry.item);
-    if (entry.isLevelItem()) {
+    // An item marked twice keeps its second mark until the cell shows it again.
+    if (cell.showsNewMark()) {
         cell.setNewMark(false);
         ExtItemMgr::getInstance().remNewItem(entry.category, entry.k());
         chkNewCate();
