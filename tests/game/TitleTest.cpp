@@ -4,6 +4,8 @@
 
 #include "game/Run.h"
 #include "game/manager/LocalFile.h"
+#include "game/manager/SoundMgr.h"
+#include "game/objects/SoundBtn.h"
 #include "game/screens/InGame.h"
 #include "game/screens/InSetup.h"
 
@@ -139,6 +141,42 @@ TEST_F(Title, TheSoundSwitchOutlastsAPause)
     EXPECT_EQ(phone.urls(), Names{phone.serverUrl() + "/?LANG=en"});
     EXPECT_TRUE(phone.http().requests("game_info").empty());
 }
+
+class SoundButton : public testing::WithParamInterface<Lang>, public AtTitle
+{
+protected:
+    SoundButton() : AtTitle({.lang = GetParam()}) {}
+
+    /// Holds a finger on the button, looks at it, and lifts the finger, which switches the sound.
+    void holdAndSwitch(const std::string& screenshot = {})
+    {
+        SoundBtn& button = *phone.find<SoundBtn>();
+        const char* face = SoundMgr::getInstance().volume() == 1 ? "soundBtn0000" : "soundBtn0001";
+        const Point middle = button.globalBounds().centre();
+        phone.touch(TouchPhase::Began, middle);
+        phone.frames();
+        EXPECT_TRUE(phone.shows(face)) << face;
+        EXPECT_EQ(button.contents().scaleX(), 1) << face;
+        if (!screenshot.empty())
+            phone.screenshot(screenshot + "-" + byLang("ko", "ja", "en"));
+        phone.touch(TouchPhase::Ended, middle);
+        phone.frames();
+        EXPECT_FALSE(phone.shows(face));
+    }
+};
+
+TEST_P(SoundButton, KeepsItsFaceAndSizeWhileHeld)
+{
+    holdAndSwitch("title-sound-held");
+    holdAndSwitch();
+    leaveTitle(Json::object());
+    phone.settle();
+    ASSERT_TRUE(screen<InSetup>());
+    holdAndSwitch("setup-sound-held");
+    holdAndSwitch();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SoundButton, testing::Values(Lang::ko, Lang::ja, Lang::en));
 
 } // namespace
 } // namespace ivel::test

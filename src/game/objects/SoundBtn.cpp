@@ -20,9 +20,13 @@ int faceFrame()
 
 SoundBtn::SoundBtn(const TextureAtlas& atlas, Scope& visit) : Button(atlas.getTexture("soundBtn", faceFrame()))
 {
+    // Held, it keeps its face and its size.
+    setDownState(upState());
     onTriggered(visit, [this, faces = atlas.getTextures("soundBtn")] {
         SoundMgr::getInstance().setVolume(soundIsOn() ? 0 : 1);
-        setUpState(faces.at(faceFrame()));
+        const Texture& face = faces.at(faceFrame());
+        setDownState(face);
+        setUpState(face);
     });
 }
 
