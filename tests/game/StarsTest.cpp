@@ -1,4 +1,5 @@
 #include "AtHub.h"
+#include "engine/display/Image.h"
 #include "game/Run.h"
 #include "game/manager/ExtItemMgr.h"
 #include "game/manager/LocalFile.h"
@@ -27,6 +28,17 @@ protected:
         for (const NumObj* number : phone.findAll<NumObj>())
             shown.push_back(number->num());
         return shown;
+    }
+
+    /// Where the first picture of that name comes among those on show, in drawing order.
+    long drawnAt(std::string_view picture)
+    {
+        const auto images = phone.findAll<Image>();
+        const auto found = std::ranges::find_if(images, [&](const Image* image) {
+            return image->texture() && image->texture().name().starts_with(picture);
+        });
+        EXPECT_NE(found, images.end()) << picture;
+        return std::distance(images.begin(), found);
     }
 
     int expAfterRestart()
@@ -129,6 +141,10 @@ TEST_F(Stars, AStarThatCrossesTwoLevelsMarksBothAndCelebratesOnce)
     EXPECT_FALSE(items().isNewItem(CATE_HAIR, 2));
 
     EXPECT_TRUE(phone.shows("starMark0001") && phone.shows("lightBgEff") && phone.shows("extHair0001"));
+    // The light shines over the free-star panel, and behind the frame.
+    for (const char* panel : {"freeChargeBtn", "freeChargeTxt", "freeSubBtn"})
+        EXPECT_LT(drawnAt(panel), drawnAt("lightBgEff")) << panel;
+    EXPECT_LT(drawnAt("lightBgEff"), drawnAt("starPopBg"));
     EXPECT_EQ(phone.find<StarAni>()->position(), (Point{-77, -111}));
     EXPECT_THAT(numbers(), ElementsAre(600, 600));
     EXPECT_EQ(phone.audio().count("SOUND_STAR_GET"), 1);

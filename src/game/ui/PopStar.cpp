@@ -59,6 +59,7 @@ PopStar::PopStar(Game& /*game*/)
 
     const TextureAtlas& atlas = Assets::getPopup();
     addBackdrop(0.7f, {-70, 0});
+    addFreeStarPanel();
 
     _light = add<Image>(atlas.getTexture("lightBgEff0000"));
     _light->centrePivot();
@@ -67,7 +68,6 @@ PopStar::PopStar(Game& /*game*/)
     _light->setVisible(false);
     _light->setTouchable(false);
 
-    addFreeStarPanel();
     add<Image>(atlas.getTexture("starPopBg0000"))->centrePivot();
     _arc = addAt<Clip>({-190, -160}, atlas.getTextures("starMark"));
     addAt<Image>({-105, -76}, atlas.getTexture(langFrame("starTxtA")));
