@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "game/ui/PopDeco.h"
 
 namespace ivel::test {
 namespace {
@@ -121,6 +122,77 @@ TEST(Offers, AreChosenByLanguageAndByWhatThePhoneHas)
         EXPECT_FALSE(phone.shows("evtBtn")) << "one offer a run";
     }
 }
+
+class EventButtonLayout : public testing::TestWithParam<Lang>
+{
+protected:
+    EventButtonLayout()
+    {
+        phone.options().screen = {1200, 720};
+        phone.storage().write("com.oru.glivel.guide1", {});
+        phone.goToHub();
+        phone.chance().fix(ScriptedChance::NEVER);
+    }
+
+    /// Neither covers the control, nor keeps a finger from it.
+    void expectClear(std::string_view control, int index = 0)
+    {
+        ASSERT_TRUE(phone.shows("evtBtn"));
+        EXPECT_FALSE(phone.boundsOf("evtBtn").intersects(phone.boundsOf(control, index))) << control;
+        EXPECT_TRUE(phone.canTap(control)) << control;
+    }
+
+    void shoot(const std::string& name) { phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en")); }
+
+    TestPhone phone{fullPortal(Json::object(), GetParam())};
+};
+
+TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
+{
+    const Point corner = phone.boundsOf("evtBtn").centre();
+    phone.tap("cameraBtn");
+    phone.settle();
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), corner) << "the studio leaves the corner free";
+    phone.tap("photoStartBtn");
+    phone.wait(2s);
+    shoot("photo");
+    for (const char* control : {"xBtn", "uploadBtn", "decoBtn", "saveBtn", "shareBtn"})
+        expectClear(control);
+
+    phone.tap("decoBtn");
+    phone.wait(1s);
+    shoot("stickers");
+    expectClear("backBtn", 1);
+    for (const char* control : {"extIcon0000", "resetBtnS", "doneBtnS"})
+        expectClear(control);
+    phone.tap("extIcon0000");
+    EXPECT_EQ(phone.find<PopDeco>()->getDecoList().size(), 1U);
+    phone.tap("doneBtnS");
+    phone.wait(0.5s);
+
+    phone.tap("uploadBtn");
+    phone.waitFor("yesBtn");
+    phone.tap("yesBtn");
+    phone.settle();
+    shoot("board");
+    expectClear("orderMainBtn");
+    phone.tap("orderMainBtn");
+    EXPECT_FALSE(phone.shows("evtBtn")) << "the open menu lies over it";
+    shoot("board-menu");
+    for (int number = 4; number >= 0; --number)
+        EXPECT_TRUE(phone.canTap("orderBtn" + std::to_string(number))) << number;
+    phone.tap("orderBtn1");
+    phone.wait(0.5s);
+    expectClear("orderMainBtn");
+
+    phone.tap("backBtn");
+    phone.settle();
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), corner);
+    phone.tap("evtBtn");
+    EXPECT_TRUE(phone.shows("xBtnA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventButtonLayout, testing::Values(Lang::ko, Lang::ja, Lang::en));
 
 } // namespace
 } // namespace ivel::test

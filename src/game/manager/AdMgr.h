@@ -52,6 +52,10 @@ public:
     /// Builds the event button and the offers' popups in the holder.
     void setAdfreeBtn(Sprite& holder) { _offers.build(holder); }
     void removeAdFreeBtn() { _offers.hideButton(); }
+    /// For a screen or popup with controls in the event button's corner: the button stands at `place` of the stage,
+    /// or out of sight with its offer standing, until `scope` is next cleared.
+    void moveAdfreeBtn(Point place, Scope& scope) { _offers.moveButton(place, scope); }
+    void tuckAdfreeBtn(Scope& scope) { _offers.tuckButton(scope); }
     /// Chooses this run's offer, on the first call that may.
     void isAdoru();
     /// Settles the rewards that waited for the player's return.

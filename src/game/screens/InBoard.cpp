@@ -29,6 +29,8 @@ constexpr Point BACK_PLACE{5, 84};
 constexpr Point PAGES_PLACE{76, 86};
 constexpr Point CARDS_PLACE{116, 0};
 constexpr Point MENU_PLACE{654, 5};
+/// Clear of the main button, in the column that the open menu fills; the menu tucks it away.
+constexpr Point EVENT_BUTTON_PLACE{724, 126};
 
 constexpr Rect CARDS_VIEW{0, 0, 534, 400};
 constexpr Rect CARDS_WINDOW{0, 0, 300, 480};
@@ -135,6 +137,7 @@ void InBoard::enter()
     _nowPage = 0;
     BoardMgr::getInstance().getMoreList(_nowType, 0);
     takeStarBtn();
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _visit);
 }
 
 void InBoard::leave()

@@ -27,6 +27,8 @@ constexpr Point PHOTO_IN_FRAME{25, 27};
 constexpr Point STAMP_IN_FRAME{35, 285};
 constexpr int STAMP_X = 15;
 constexpr int STAMP_Y = 260;
+/// Between the close button and the sticker panel's reset button, where neither the column nor the palette lies.
+constexpr Point EVENT_BUTTON_PLACE{48, 206};
 
 } // namespace
 
@@ -55,6 +57,7 @@ PopPhoto::PopPhoto(InPhoto& studio) : _studio(studio)
 void PopPhoto::init()
 {
     open();
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _opening);
     _closeBtnState.clear();
     _closeBtn->setAlpha(0);
     _column->reset();

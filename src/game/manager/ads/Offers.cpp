@@ -35,6 +35,44 @@ std::string pictureOf(const std::string& korean, const std::string& english)
 
 } // namespace
 
+/// Where the event button stands: in its corner, unless a screen or popup has asked for another place.
+struct Offers::Badge
+{
+    struct Request : Registration
+    {
+        Request(std::weak_ptr<Badge> badge, std::optional<Point> place) : badge(std::move(badge)), place(place) {}
+        ~Request() override
+        {
+            if (const auto held = badge.lock())
+                held->release(this);
+        }
+        Request(const Request&) = delete;
+        Request& operator=(const Request&) = delete;
+
+        std::weak_ptr<Badge> badge;
+        /// None: out of sight.
+        std::optional<Point> place;
+    };
+
+    void release(const Request* request)
+    {
+        std::erase(requests, request);
+        apply();
+    }
+
+    void apply()
+    {
+        const Request* latest = requests.empty() ? nullptr : requests.back();
+        sprite->setVisible(latest == nullptr || latest->place.has_value());
+        sprite->setPosition(latest && latest->place ? *latest->place - home : Point{});
+    }
+
+    std::shared_ptr<Sprite> sprite;
+    /// The holder's place on the stage.
+    Point home;
+    std::vector<const Request*> requests;
+};
+
 void Offers::setList(std::vector<OfferRow> rows, bool installClicked)
 {
     _rows = std::move(rows);
@@ -44,9 +82,10 @@ void Offers::setList(std::vector<OfferRow> rows, bool installClicked)
 void Offers::build(Sprite& holder)
 {
     const TextureAtlas& atlas = Assets::getAdfree();
-    _button = holder.add<Button>(atlas.getTexture("evtBtn0000"));
+    _badge = std::make_shared<Badge>(Badge{.sprite = holder.add<Sprite>(), .home = holder.position(), .requests = {}});
+    _button = _badge->sprite->add<Button>(atlas.getTexture("evtBtn0000"));
     _button->centrePivot();
-    _buttonSparkle = holder.add<Effect>("AdfreeeConfig1", atlas.getTexture("evtPs0000"), SPARKLE_EMITTER);
+    _buttonSparkle = _badge->sprite->add<Effect>("AdfreeeConfig1", atlas.getTexture("evtPs0000"), SPARKLE_EMITTER);
     hideButton();
 
     for (auto* popup : {&_installPopup, &_runPopup}) {
@@ -124,6 +163,26 @@ void Offers::showButton(AdOruImage& popup)
     });
     _buttonSparkle->setVisible(true);
     _buttonSparkle->start();
+}
+
+void Offers::moveButton(Point place, Scope& scope)
+{
+    requestPlace(place, scope);
+}
+
+void Offers::tuckButton(Scope& scope)
+{
+    requestPlace(std::nullopt, scope);
+}
+
+void Offers::requestPlace(std::optional<Point> place, Scope& scope)
+{
+    if (!_badge)
+        return;
+    auto request = std::make_shared<Badge::Request>(_badge, place);
+    _badge->requests.push_back(request.get());
+    _badge->apply();
+    scope.adopt(std::move(request));
 }
 
 void Offers::hideButton()

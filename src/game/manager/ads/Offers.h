@@ -20,6 +20,12 @@ public:
     void hideButton();
     void settle();
 
+    /// Stands the event button at `place` of the stage, for a screen or popup whose controls lie under its corner,
+    /// until `scope` is next cleared. The latest request that still holds wins.
+    void moveButton(Point place, Scope& scope);
+    /// Keeps the event button out of sight, its offer standing, until `scope` is next cleared.
+    void tuckButton(Scope& scope);
+
     bool isAdFree() const { return _adFree; }
     void setAdFree(bool adFree) { _adFree = adFree; }
     /// Sets the ad-free state with all its effects.
@@ -31,6 +37,9 @@ private:
     bool chooseRun();
     void payEarlierInstall(const OfferRow& row);
     void showButton(AdOruImage& popup);
+    void requestPlace(std::optional<Point> place, Scope& scope);
+
+    struct Badge;
 
     std::vector<OfferRow> _rows;
     bool _installClicked = false;
@@ -39,6 +48,8 @@ private:
     AwaitedRewards _awaited;
     bool _adFree = false;
 
+    /// The event button and its sparkle, which move together.
+    std::shared_ptr<Badge> _badge;
     std::shared_ptr<Button> _button;
     std::shared_ptr<Effect> _buttonSparkle;
     std::shared_ptr<AdOruImage> _installPopup;

@@ -3,6 +3,7 @@
 #include "engine/display/Button.h"
 #include "game/Assets.h"
 #include "game/Lang.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/BoardMgr.h"
 #include "game/manager/SoundMgr.h"
 
@@ -68,14 +69,26 @@ void ListMenu::setType(OrderType type)
     _mainBtn->setUpState(mainFace(type));
 }
 
+void ListMenu::close()
+{
+    _open.clear();
+    _choices->setVisible(false);
+}
+
 void ListMenu::toggle()
 {
     SoundMgr::getInstance().playSound(SOUND_CLICK);
+    if (_choices->visible()) {
+        close();
+        return;
+    }
     for (int number = 0; number < LIST_COUNT; ++number) {
         const auto type = static_cast<OrderType>(number);
         _buttons[number]->setUpState(choiceFace(type, type == _type));
     }
-    _choices->setVisible(!_choices->visible());
+    _choices->setVisible(true);
+    // The open menu lies over the event button's place.
+    AdMgr::getInstance().tuckAdfreeBtn(_open);
 }
 
 } // namespace ivel

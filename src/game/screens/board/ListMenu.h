@@ -16,7 +16,7 @@ public:
 
     /// Tells it which list is on show.
     void setType(OrderType type);
-    void close() { _choices->setVisible(false); }
+    void close();
 
 private:
     void toggle();
@@ -26,6 +26,8 @@ private:
     std::shared_ptr<Sprite> _choices = add<Sprite>();
     /// By the lists' numbers.
     std::vector<std::shared_ptr<Button>> _buttons;
+    /// While the menu is open.
+    Scope _open;
 };
 
 } // namespace ivel
