@@ -47,6 +47,12 @@ void GpuTexture::replace(Bitmap bitmap)
     _source = std::move(bitmap);
 }
 
+std::size_t GpuTexture::keptBytes() const
+{
+    const auto* bitmap = std::get_if<Bitmap>(&_source);
+    return bitmap ? bitmap->pixels().size_bytes() : 0;
+}
+
 unsigned GpuTexture::bind(const std::shared_ptr<GlContextInfo>& context)
 {
     if (_context.lock() == context) {

@@ -25,6 +25,7 @@ public:
     ~GpuTexture() { release(); }
 
     PixelSize size() const { return _size; }
+    std::size_t keptBytes() const;
 
     /// New pixels of the same size.
     void replace(Bitmap bitmap);

@@ -51,4 +51,9 @@ const std::string& Texture::name() const
     return _data ? _data->name : none;
 }
 
+std::size_t Texture::keptBytes() const
+{
+    return _data ? _data->gpu->keptBytes() : 0;
+}
+
 } // namespace ivel

@@ -34,6 +34,9 @@ public:
     bool operator==(const Texture&) const = default;
 
     const std::string& name() const;
+    /// The memory that its pixels' source takes, apart from the program's own data: what a texture costs while it is
+    /// not on the GPU, and what it keeps in order to be uploaded again.
+    std::size_t keptBytes() const;
     float width() const { return _data ? _data->width : 0; }
     float height() const { return _data ? _data->height : 0; }
 
