@@ -1,6 +1,8 @@
+#include "engine/Engine.h"
 #include "game/events/NavigationEvent.h"
 #include "game/manager/BoardMgr.h"
 #include "game/screens/InGame.h"
+#include "game/util/LoadImage.h"
 #include "support/TestPhone.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,19 @@ namespace ivel::test {
 namespace {
 
 constexpr int CARDS = 10;
+
+/// What the loaded pictures below `parent` keep in memory.
+std::size_t keptBytes(const Sprite& parent)
+{
+    std::size_t bytes = 0;
+    for (const auto& child : parent.children()) {
+        if (const auto* picture = dynamic_cast<const LoadImage*>(child.get()))
+            bytes += picture->texture().keptBytes();
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+            bytes += keptBytes(*sprite);
+    }
+    return bytes;
+}
 
 /// The longest frame, drawing apart, while the ten photos of a page arrive at once. The budget is 16 ms.
 void longestFrameOfTenArrivingPictures(benchmark::State& state)
@@ -48,6 +63,9 @@ void longestFrameOfTenArrivingPictures(benchmark::State& state)
         longestOfAll = std::max(longestOfAll, longest);
     }
     state.counters["worst_ms"] = std::chrono::duration<double, std::milli>(longestOfAll).count();
+
+    // What the photos keep in memory once they are textures, for coming back from a lost GL context.
+    state.counters["kept_kb_per_photo"] = static_cast<double>(keptBytes(phone.engine().stage())) / CARDS / 1024;
 }
 
 BENCHMARK(longestFrameOfTenArrivingPictures)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -124,6 +124,42 @@ TEST_F(Services, ALoadNeverTouchesAFreedImage)
     EXPECT_TRUE(loader.getBitData());
 }
 
+TEST_F(Services, ALoadedPictureKeepsOnlyItsDownloadAndComesBackCroppedAfterALostContext)
+{
+    // Red above blue. The card's crop takes the right half and as much again beyond the edge, which is white.
+    Bitmap picture(64, 48, Pixel::of(0x0000FF));
+    picture.draw(Bitmap(64, 24, Pixel::of(0xFF0000)), 0, 0);
+    const platform::Bytes jpeg = encodeJpeg(picture, 100);
+    phone.http().script({.match = "photo", .reply = std::string(platform::asText(jpeg)), .times = 2});
+
+    Sprite& stage = phone.engine().stage();
+    const auto card = stage.add<LoadImage>(Texture::fromBitmap(Bitmap(64, 48)));
+    card->load("http://localhost/photo.png", PixelRect{32, 0, 64, 48});
+    const auto queen = stage.addAt<Image>({64, 0}, Texture::fromBitmap(Bitmap(64, 48)));
+    const ImageLoader loader("http://localhost/photo.thm", queen);
+    phone.wait(0.1s);
+    EXPECT_EQ(card->texture().keptBytes(), jpeg.size());
+    EXPECT_EQ(queen->texture().keptBytes(), jpeg.size());
+    ASSERT_TRUE(loader.getBitData());
+    EXPECT_EQ(loader.getBitData()->size(), picture.size());
+
+    const PixelRect shown{0, 0, 128, 48};
+    const Bitmap before = phone.engine().captureStage(shown);
+    const std::pair<Point, Rgb> expected[] = {
+        {{16, 12}, 0xFF0000}, {{16, 36}, 0x0000FF}, {{48, 12}, WHITE},
+        {{48, 36}, WHITE},    {{80, 12}, 0xFF0000}, {{120, 36}, 0x0000FF},
+    };
+    for (const auto& [place, color] : expected) {
+        const Pixel seen = before.at(static_cast<int>(place.x), static_cast<int>(place.y));
+        const Pixel wanted = Pixel::of(color);
+        EXPECT_LE(std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b), 6)
+            << place.x << ", " << place.y;
+    }
+
+    phone.loseGlContext();
+    EXPECT_EQ(phone.engine().captureStage(shown), before);
+}
+
 TEST_F(Services, AWronglyTypedNativeAnswerCountsAsNothing)
 {
     phone.native().answer("GetDp", std::string("360"));

@@ -15,12 +15,20 @@ void uploadBand(const PixelRect& band, const Pixel* pixels)
     glTexSubImage2D(GL_TEXTURE_2D, 0, band.x, band.y, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+/// None, for a blank texture, unless the bitmap has the size.
+const Pixel* pixelsOfSize(const Bitmap& bitmap, PixelSize size)
+{
+    return bitmap.size() == size ? bitmap.pixels().data() : nullptr;
+}
+
 } // namespace
 
 GpuTexture::GpuTexture(Bitmap bitmap, bool mipmaps) : _size(bitmap.size()), _mipmaps(mipmaps)
 {
     _source = std::move(bitmap);
 }
+
+GpuTexture::GpuTexture(EncodedPicture picture, PixelSize size) : _source(std::move(picture)), _size(size) {}
 
 GpuTexture::GpuTexture(platform::ByteView data)
 {
@@ -49,8 +57,11 @@ void GpuTexture::replace(Bitmap bitmap)
 
 std::size_t GpuTexture::keptBytes() const
 {
-    const auto* bitmap = std::get_if<Bitmap>(&_source);
-    return bitmap ? bitmap->pixels().size_bytes() : 0;
+    if (const auto* bitmap = std::get_if<Bitmap>(&_source))
+        return bitmap->pixels().size_bytes();
+    if (const auto* encoded = std::get_if<EncodedPicture>(&_source))
+        return encoded->data.size();
+    return 0;
 }
 
 unsigned GpuTexture::bind(const std::shared_ptr<GlContextInfo>& context)
@@ -83,6 +94,8 @@ void GpuTexture::upload(const GlContextInfo& context)
         uploadLevel(0, _size, bitmap->pixels().data());
     else if (const auto* data = std::get_if<platform::ByteView>(&_source))
         uploadLevel(0, _size, decodePicture(*data).value_or(Bitmap()).pixels().data());
+    else if (const auto* encoded = std::get_if<EncodedPicture>(&_source))
+        uploadLevel(0, _size, pixelsOfSize(encoded->decode(), _size));
     else
         uploadLevel(0, _size, nullptr);
     if (const auto* packed = std::get_if<PackedPicture>(&_source))

@@ -2,6 +2,7 @@
 
 #include "engine/picture/Bitmap.h"
 #include "engine/picture/CompressedPicture.h"
+#include "engine/picture/EncodedPicture.h"
 #include "engine/picture/PackedPicture.h"
 #include "engine/render/GlContextInfo.h"
 
@@ -16,6 +17,8 @@ class GpuTexture
 {
 public:
     GpuTexture(Bitmap bitmap, bool mipmaps);
+    /// Decoded for every upload; `size` is that of what it shows.
+    GpuTexture(EncodedPicture picture, PixelSize size);
     /// PNG, JPEG, packed or compressed data that outlives the texture. Throws std::runtime_error for other data.
     explicit GpuTexture(platform::ByteView data);
     /// Without content, to be drawn into.
@@ -39,7 +42,7 @@ private:
     void uploadCompressed(const CompressedPicture& picture, const GlContextInfo& context);
     void release();
 
-    std::variant<std::monostate, Bitmap, platform::ByteView, PackedPicture, CompressedPicture> _source;
+    std::variant<std::monostate, Bitmap, platform::ByteView, PackedPicture, CompressedPicture, EncodedPicture> _source;
     PixelSize _size;
     bool _mipmaps = false;
     std::weak_ptr<GlContextInfo> _context;

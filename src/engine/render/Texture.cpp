@@ -30,6 +30,14 @@ Texture Texture::fromBitmap(Bitmap bitmap, float density, bool mipmaps)
     return {std::make_shared<GpuTexture>(std::move(bitmap), mipmaps), density, {}};
 }
 
+Texture Texture::fromPicture(EncodedPicture picture)
+{
+    const PixelSize size = picture.size();
+    if (size.width <= 0 || size.height <= 0)
+        return {};
+    return {std::make_shared<GpuTexture>(std::move(picture), size), 1, {}};
+}
+
 Texture Texture::fromEmbedded(platform::ByteView data, float density, std::string name)
 {
     return {std::make_shared<GpuTexture>(data), density, std::move(name)};

@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/picture/Bitmap.h"
+#include "engine/picture/EncodedPicture.h"
 #include "platform/Bytes.h"
 
 #include <memory>
@@ -21,6 +22,10 @@ public:
 
     /// `mipmaps` is for a picture that will be shown at less than half its size.
     static Texture fromBitmap(Bitmap bitmap, float density = 1, bool mipmaps = false);
+
+    /// A picture from outside, which keeps only its data in memory and is decoded whenever it is uploaded: when it
+    /// is first drawn, and in a new context. No picture where it shows nothing.
+    static Texture fromPicture(EncodedPicture picture);
 
     /// A mipmapped texture of PNG, JPEG, packed or compressed data that lives as long as the program. It is decoded
     /// when it is first drawn. Throws std::runtime_error for other data.

@@ -12,12 +12,13 @@ ImageLoader::ImageLoader(std::string url, std::weak_ptr<Image> target, std::opti
 
 void ImageLoader::load(std::optional<PixelRect> crop)
 {
-    PictureLoads::getInstance().load(_loading, _url, [this, crop](std::optional<Bitmap> picture) {
+    PictureLoads::getInstance().loadWithData(_loading, _url, [this, crop](std::optional<LoadedPicture> picture) {
         if (!picture)
             return;
-        _picture = cropOnWhite(std::move(*picture), crop);
+        EncodedPicture source = cropOnWhite(std::move(picture->data), crop);
+        _picture = source.shown(std::move(picture->pixels));
         if (const auto target = _target.lock())
-            target->setTexture(Texture::fromBitmap(*_picture));
+            target->setTexture(Texture::fromPicture(std::move(source)));
     });
 }
 

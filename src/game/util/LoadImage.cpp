@@ -7,14 +7,15 @@ namespace ivel {
 void LoadImage::load(const std::string& url, std::optional<PixelRect> crop, bool keepCopy)
 {
     _loading.clear();
-    PictureLoads::getInstance().load(_loading, url, [this, crop, keepCopy](std::optional<Bitmap> picture) {
+    const auto arrive = [this, crop, keepCopy](std::optional<LoadedPicture> picture) {
         if (!picture)
             return;
-        Bitmap shown = cropOnWhite(std::move(*picture), crop);
+        EncodedPicture source = cropOnWhite(std::move(picture->data), crop);
         if (keepCopy)
-            _copy = shown;
-        setTexture(Texture::fromBitmap(std::move(shown)));
-    });
+            _copy = source.shown(std::move(picture->pixels));
+        setTexture(Texture::fromPicture(std::move(source)));
+    };
+    PictureLoads::getInstance().loadWithData(_loading, url, arrive);
 }
 
 void LoadImage::unload()
