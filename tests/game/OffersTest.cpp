@@ -1,4 +1,6 @@
 #include "AdsFixture.h"
+#include "game/Game.h"
+#include "game/ui/PopCartoonDeco.h"
 #include "game/ui/PopDeco.h"
 
 namespace ivel::test {
@@ -142,6 +144,8 @@ protected:
         EXPECT_TRUE(phone.canTap(control)) << control;
     }
 
+    Game& game() { return dynamic_cast<Game&>(*phone.engine().stage().children().front()); }
+
     void shoot(const std::string& name) { phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en")); }
 
     TestPhone phone{fullPortal(Json::object(), GetParam())};
@@ -149,10 +153,9 @@ protected:
 
 TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
 {
-    const Point corner = phone.boundsOf("evtBtn").centre();
     phone.tap("cameraBtn");
     phone.settle();
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), corner) << "the studio leaves the corner free";
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), PopDeco::EVENT_BUTTON_PLACE) << "where the result popup keeps it";
     phone.tap("photoStartBtn");
     phone.wait(2s);
     shoot("photo");
@@ -187,9 +190,91 @@ TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
 
     phone.tap("backBtn");
     phone.settle();
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), corner);
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), PopDeco::EVENT_BUTTON_PLACE) << "back in the studio";
     phone.tap("evtBtn");
     EXPECT_TRUE(phone.shows("xBtnA"));
+}
+
+TEST_P(EventButtonLayout, LeavesEveryControlUnderItsCornerWithinReach)
+{
+    struct Place
+    {
+        std::string name;
+        std::function<void()> goThere;
+        /// Each lay under the corner; the first is tapped.
+        std::vector<std::string_view> controls;
+        bool tucked = false;
+    };
+    const auto open = [this](std::string_view door) {
+        return [this, door] {
+            phone.tap(door);
+            phone.settle();
+            phone.wait(2s);
+        };
+    };
+    const auto back = [this] {
+        phone.tap("backBtn");
+        phone.settle();
+    };
+    const Place places[] = {
+        {"hub", [] {}, {"thumbHair0001"}},
+        {"level",
+         [this] {
+             phone.tap("starBg");
+             phone.wait(0.5s);
+         },
+         {"xBtn"},
+         true},
+        {"vote",
+         [this] {
+             game().showCustomPopup("randvote");
+             phone.wait(0.5s);
+             phone.tap("yesBtn");
+             phone.wait(0.5s);
+         },
+         {"xBtn"},
+         true},
+        {"studio", open("cameraBtn"), {"frameThumb0000"}},
+        {"stage",
+         [&] {
+             back();
+             open("stageBtn")();
+         },
+         {"danceThumb0000"}},
+        {"maker",
+         [&] {
+             back();
+             open("cartoonBtn")();
+         },
+         {"caThumb0000"}},
+        {"viewer",
+         [this] {
+             phone.tap("caSartBtn");
+             phone.wait(1s);
+         },
+         {"caSaveBtn", "caUploadBtn", "caDecoBtn", "shareBtn", "xBtn"}},
+        {"strip-stickers",
+         [this] {
+             phone.tap("caDecoBtn");
+             phone.wait(1s);
+         },
+         {"thumbBg0000", "resetBtnS", "doneBtnS"}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        place.goThere();
+        shoot(place.name);
+        if (place.tucked)
+            EXPECT_FALSE(phone.shows("evtBtn")) << "a popup of its own lies over the corner";
+        else
+            for (const std::string_view control : place.controls)
+                expectClear(control);
+        EXPECT_TRUE(phone.canTap(place.controls.front()));
+        // At its middle, where a player aims.
+        phone.tapAt(phone.boundsOf(place.controls.front()).centre());
+        phone.wait(1s);
+    }
+    EXPECT_EQ(phone.find<PopCartoonDeco>()->getDecoList(0, 0, 10000).size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EventButtonLayout, testing::Values(Lang::ko, Lang::ja, Lang::en));

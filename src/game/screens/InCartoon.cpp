@@ -38,6 +38,8 @@ constexpr Point BOARD_PLACE{10, 236};
 constexpr Point RANDOM_PLACE{10, 328};
 constexpr Point RESET_PLACE{10, 402};
 constexpr Point MAKE_PLACE{567, 366};
+/// Between the title and the scene list, above the edit buttons.
+constexpr Point EVENT_BUTTON_PLACE{628, 50};
 
 constexpr Rect TITLE_LABEL_AREA{123.5f, 23, 435, 24};
 constexpr Rgb TITLE_HINT_COLOR = 0xEB549A;
@@ -112,6 +114,7 @@ void InCartoon::enter()
     takeStarBtn();
     BoardMgr::getInstance().setDataType(BoardMgr::DATA_CARTOON);
     AdMgr::getInstance().isAdoru();
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _visit);
 }
 
 void InCartoon::wireEditButtons()

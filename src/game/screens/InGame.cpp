@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/Lang.h"
 #include "game/Run.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/AniMgr.h"
 #include "game/manager/BoardMgr.h"
 #include "game/manager/SaveMgr.h"
@@ -31,6 +32,8 @@ constexpr Seconds ZOOM_TIME = 0.3s;
 constexpr Seconds ARRIVAL_DELAY = 0.7s;
 
 constexpr Point NAME_PLATE{158, 2};
+/// Below the level star, clear of the wardrobe and of the room's buttons.
+constexpr Point EVENT_BUTTON_PLACE{48, 145};
 constexpr float COLUMN_X = 6;
 constexpr float COLUMN_SCALE = 0.95f;
 constexpr float SMALL_SCALE = 0.9f;
@@ -127,6 +130,7 @@ void InGame::enter()
     takeStarBtn();
     _entryFlow.startAds();
     _video->start(_visit);
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _visit);
 }
 
 void InGame::leave()

@@ -15,6 +15,7 @@
 #include "game/objects/StarMark.h"
 #include "game/objects/ani/CharSp.h"
 #include "game/screens/photo/StudioGear.h"
+#include "game/ui/PopDeco.h"
 #include "game/ui/PopPhoto.h"
 #include "game/util/DeviceFolder.h"
 #include "game/util/OruUtil.h"
@@ -128,6 +129,8 @@ void InPhoto::enter()
     takeStarBtn();
     BoardMgr::getInstance().setDataType(BoardMgr::DATA_FASHION);
     AdMgr::getInstance().isAdoru();
+    // Between the back and the contest buttons, off the list, where the result popup keeps it too.
+    AdMgr::getInstance().moveAdfreeBtn(PopDeco::EVENT_BUTTON_PLACE, _visit);
 }
 
 void InPhoto::leave()

@@ -20,6 +20,8 @@ namespace {
 
 constexpr Point BACK_PLACE{622, 6};
 constexpr Point START_PLACE{586, 88};
+/// Below the level star, clear of the dance list; the show leaves the corner free, but the button stays put.
+constexpr Point EVENT_BUTTON_PLACE{48, 145};
 constexpr float RANDOM_X = 4;
 constexpr float RESET_X = 91;
 constexpr float FRIEND_X = 589;
@@ -89,6 +91,7 @@ void InStage::enter()
     askForTip("stage", "tipStage");
     takeStarBtn();
     AdMgr::getInstance().isAdoru();
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _visit);
 }
 
 void InStage::leave()

@@ -67,6 +67,7 @@ void PopCartoon::init(CartoonShowing showing)
     if (!_strip)
         build();
     open();
+    AdMgr::getInstance().moveAdfreeBtn(PopCartoonDeco::EVENT_BUTTON_PLACE, _opening);
     _showing = std::move(showing);
 
     _actions->setVisible(isUpload());

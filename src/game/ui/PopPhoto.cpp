@@ -27,8 +27,6 @@ constexpr Point PHOTO_IN_FRAME{25, 27};
 constexpr Point STAMP_IN_FRAME{35, 285};
 constexpr int STAMP_X = 15;
 constexpr int STAMP_Y = 260;
-/// Between the close button and the sticker panel's reset button, where neither the column nor the palette lies.
-constexpr Point EVENT_BUTTON_PLACE{48, 206};
 
 } // namespace
 
@@ -57,7 +55,7 @@ PopPhoto::PopPhoto(InPhoto& studio) : _studio(studio)
 void PopPhoto::init()
 {
     open();
-    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _opening);
+    AdMgr::getInstance().moveAdfreeBtn(PopDeco::EVENT_BUTTON_PLACE, _opening);
     _closeBtnState.clear();
     _closeBtn->setAlpha(0);
     _column->reset();

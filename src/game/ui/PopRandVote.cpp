@@ -3,6 +3,7 @@
 #include "engine/display/Clip.h"
 #include "game/Game.h"
 #include "game/StageSize.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/manager/StarMgr.h"
 #include "game/net/ConnectMgr.h"
@@ -45,6 +46,8 @@ PopRandVote::PopRandVote(Game& game) : _game(game)
 void PopRandVote::init()
 {
     popIn();
+    // The event button's corner holds the close button.
+    AdMgr::getInstance().tuckAdfreeBtn(_opening);
     for (const auto& side : _sides)
         side->clear();
     _plus->setVisible(false);

@@ -6,6 +6,7 @@
 #include "game/Assets.h"
 #include "game/Lang.h"
 #include "game/Run.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/BoardMgr.h"
 #include "game/manager/ExtItemMgr.h"
 #include "game/manager/OfferwallMgr.h"
@@ -90,6 +91,8 @@ void PopStar::init(StarOccasion occasion)
     const bool levelUp = occasion == StarOccasion::LevelUp;
 
     popIn();
+    // The event button's corner holds the close button.
+    AdMgr::getInstance().tuckAdfreeBtn(_opening);
     stopCelebrating();
     if (levelUp)
         celebrate(level);

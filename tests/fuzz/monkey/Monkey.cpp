@@ -14,9 +14,8 @@ namespace ivel::test {
 namespace {
 
 constexpr std::string_view SPINNER = "loadingArrow";
-/// The last is for the random vote, whose close button the event button may cover: a vote closes it too.
-constexpr std::string_view WAYS_OUT[] = {"noBtn",   "yesBtn",      "xBtn",      "xBtnA",  "doneBtnS",
-                                         "backBtn", "selectStart", "intro0000", "voteBtn"};
+constexpr std::string_view WAYS_OUT[] = {"noBtn",    "yesBtn",  "xBtn",        "xBtnA",
+                                         "doneBtnS", "backBtn", "selectStart", "intro0000"};
 /// Longer than any request may take.
 constexpr Seconds SPINNER_LIMIT = 150s;
 constexpr int MOST_STEPS_HOME = 80;

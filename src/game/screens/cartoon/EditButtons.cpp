@@ -22,13 +22,13 @@ struct Look
     }
 };
 
-/// In the order of EditButtons::Kind.
+/// In the order of EditButtons::Kind; the top row leaves room above it for the event button.
 constexpr std::array<Look, 5> LOOKS{{
-    {"caTextBtn", {567, 84}, true},
-    {"caRotateBtn", {567, 148}},
-    {"caCharBtn", {628, 148}},
-    {"caBgBtn", {567, 212}},
-    {"caRemBtn", {628, 212}},
+    {"caTextBtn", {567, 100}, true},
+    {"caRotateBtn", {567, 164}},
+    {"caCharBtn", {628, 164}},
+    {"caBgBtn", {567, 228}},
+    {"caRemBtn", {628, 228}},
 }};
 
 } // namespace

@@ -20,6 +20,10 @@ class TextureAtlas;
 class StickerPanel : public Sprite
 {
 public:
+    /// Where an owner stands the event button while it is open: between its close button and the panel's reset
+    /// button, where neither its column nor the palette lies.
+    static constexpr Point EVENT_BUTTON_PLACE{48, 206};
+
     /// The layer holds the placed stickers and nothing else. It is handed over once, before the first opening.
     void setImgSp(std::shared_ptr<Sprite> layer);
 
