@@ -5,6 +5,7 @@
 #include "bake/animation/Poser.h"
 #include "bake/core/BakeError.h"
 #include "bake/core/Bakery.h"
+#include "bake/core/Jobs.h"
 #include "bake/core/Raster.h"
 #include "support/TempFolder.h"
 
@@ -100,6 +101,74 @@ TEST_F(AnimationTest, AFaultIsNamedWithItsFileAndLine)
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT([&] { parse(std::string("dance d1\n# a comment\n") + line); },
                     ThrowsMessage<BakeError>(HasSubstr(std::string("test.anim: line 3: ") + reason)));
+    }
+}
+
+/// Every long skirt and gown in every dance: no thigh or shin may lie beside the skirt above its hem.
+TEST_F(AnimationTest, NoLegComesOutThroughTheSideOfALongSkirt)
+{
+    const test::TempFolder folder;
+    const Wardrobe wardrobe(IVEL_ART, Cache(folder.path() / "cache"));
+    const RigNode& thigh = *std::ranges::find(wardrobe.rig().parts, "L_leg_1", &RigNode::name);
+    const RigNode& cloth = *std::ranges::find(thigh.children, "Pants_2", &RigNode::name);
+    const RigNode& side = *std::ranges::find(cloth.children, true, &RigNode::skirtSide);
+
+    struct Frame
+    {
+        std::string item;
+        Outfit outfit;
+        const Motion* motion;
+        double beat;
+    };
+    const auto motions = loadMotions(IVEL_ART, rig);
+    std::vector<Frame> frames;
+    for (const Category category : {Category::Pants, Category::One}) {
+        for (const auto& [id, file] : wardrobe.items(category)) {
+            if (!wardrobe.piece(wardrobe.look(category, id), side, 'a'))
+                continue;
+            Outfit outfit;
+            outfit[category] = id;
+            for (const Motion& motion : motions) {
+                for (int frame = 0; motion.label.starts_with('d') && frame < 16; ++frame)
+                    frames.push_back({file.stem().string(), outfit, &motion, motion.beats * frame / 16});
+            }
+        }
+    }
+    ASSERT_GT(frames.size(), 16 * 15 * 10);
+
+    // A foot may peep out from under a hem that a kick lifts.
+    const auto isLeg = [](const RigNode& part, const RigNode&) {
+        return std::ranges::count(std::array{"Leg_1", "Leg_2", "Stocking_1", "Stocking_2"}, part.name) > 0;
+    };
+    const auto isSkirt = [](const RigNode& part, const RigNode& layer) {
+        return part.name == "Skirt" || part.name == "Skirt_back" || layer.skirtSide;
+    };
+    const Box view{-110, -40, 220, 210};
+    Jobs jobs;
+    const auto faults = jobs.map("frames", frames, [&](const Frame& frame) {
+        DollPainter painter{wardrobe, frame.outfit, poseAt(rig, *frame.motion, frame.beat), 1};
+        painter.filter = isLeg;
+        const Bitmap legs = rasterise(painter.draw(view).toPicture("legs", 1));
+        painter.filter = isSkirt;
+        const Bitmap skirt = rasterise(painter.draw(view).toPicture("skirt", 1));
+        int beside = 0;
+        for (int x = 0; x < legs.width(); ++x) {
+            bool isAboveHem = false;
+            for (int y = legs.height() - 1; y >= 0; --y) {
+                isAboveHem = isAboveHem || skirt.at(x, y).a > 128;
+                beside += isAboveHem && legs.at(x, y).a > 128 && skirt.at(x, y).a < 64;
+            }
+        }
+        return beside;
+    });
+    // A sliver of up to eight square units along an edge reads as a fold. These two still show more of a shin in the
+    // idol's heel kick and the charleston's, and wait to be redrawn.
+    const std::array stillToMend = {"09-velvet-recital-dress", "115-swagged-court-skirt"};
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        if (faults[index] > 8 && std::ranges::count(stillToMend, frames[index].item) == 0) {
+            ADD_FAILURE() << frames[index].item << " in " << frames[index].motion->label << " at beat "
+                          << frames[index].beat << ": " << faults[index] << " pixels of leg beside the skirt";
+        }
     }
 }
 

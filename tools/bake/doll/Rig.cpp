@@ -133,6 +133,7 @@ private:
         layer.lap = number(element, "lap");
         layer.density = number(element, "density", DEFAULT_DENSITY);
         layer.flips = element.attribute("flip").as_bool(true);
+        layer.skirtSide = element.attribute("skirt-side").as_bool();
         layer.hidden = element.attribute("hidden").as_bool();
     }
 

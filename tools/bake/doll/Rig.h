@@ -54,7 +54,8 @@ struct RigNode
     std::optional<Joint> to;
     double lap = 0;
     double density = 0;
-    bool flips = true; ///< false: moved to the other side, but not mirrored
+    bool flips = true;      ///< false: moved to the other side, but not mirrored
+    bool skirtSide = false; ///< shows the half of a long skirt on its own side, from the hip down
     bool hidden = false;
 };
 

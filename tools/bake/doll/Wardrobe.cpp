@@ -34,7 +34,41 @@ std::string nameOf(const Look& look, const RigNode& layer, const std::string& gr
     std::string name = look.drawing.parent_path().filename().string() + "/" + look.drawing.stem().string();
     if (!look.style.empty())
         name += "/" + look.style.stem().string();
-    return name + "/" + group + (layer.from ? "-below-" + layer.from->name : "");
+    name += "/" + group + (layer.from ? "-below-" + layer.from->name : "");
+    return layer.skirtSide && layer.mirrored ? name + std::string(OTHER_SIDE) : name;
+}
+
+/// Reaches below the calf's widest.
+constexpr double LONG_HEM = 100;
+
+/// A long skirt lends each thigh its own half from the hip down, so that the cloth goes out with a leg that kicks or
+/// spreads, and no leg comes out through its side. At rest that half lies exactly under the skirt. The other side's
+/// half is turned over here, as its layer is mirrored. False for a shorter skirt.
+bool cutSkirtSide(Svg& skirt, const RigNode& layer, const Cache& cache)
+{
+    skirt.setView(DOLL_CANVAS);
+    const PixelRect ink = rasterise(skirt.toPicture("skirt", 1), cache).inkBounds();
+    if (DOLL_CANVAS.y + ink.bottom() < LONG_HEM)
+        return false;
+
+    const std::string id = "skirt-side";
+    auto clipPath = skirt.defs().append_child("clipPath");
+    setAttribute(clipPath, "id", id);
+    auto area = clipPath.append_child("rect");
+    setAttribute(area, "y", layer.from->pivot.y);
+    setAttribute(area, "width", -DOLL_CANVAS.x);
+    setAttribute(area, "height", DOLL_CANVAS.y + DOLL_CANVAS.height - layer.from->pivot.y);
+
+    auto clipped = skirt.root().append_child("g");
+    setAttribute(clipped, "clip-path", "url(#" + id + ")");
+    auto turned = clipped.append_child("g");
+    if (layer.mirrored)
+        setAttribute(turned, "transform", "scale(-1 1)");
+    for (const auto& drawn : skirt.root().select_nodes("*[not(self::defs or self::style)]")) {
+        if (drawn.node() != clipped)
+            turned.append_move(drawn.node());
+    }
+    return true;
 }
 
 /// Even sizes, so that every density in halves gives whole pixels.
@@ -114,7 +148,10 @@ std::optional<Piece> Wardrobe::cut(const Look& look, const RigNode& layer, std::
         return {};
 
     Svg svg = whole.only(group);
-    cutLimb(svg, layer);
+    if (!layer.skirtSide)
+        cutLimb(svg, layer);
+    else if (!cutSkirtSide(svg, layer, _cache))
+        return {};
     const std::string name = nameOf(look, layer, group);
     svg.setView(DOLL_CANVAS);
     const PixelRect ink = rasterise(svg.toPicture(name, 1), _cache).inkBounds();
