@@ -7,6 +7,7 @@
 #include "bake/core/Bakery.h"
 #include "bake/core/Jobs.h"
 #include "bake/core/Raster.h"
+#include "bake/doll/DollSkeleton.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -170,6 +171,26 @@ TEST_F(AnimationTest, NoLegComesOutThroughTheSideOfALongSkirt)
                           << frames[index].beat << ": " << faults[index] << " pixels of leg beside the skirt";
         }
     }
+}
+
+/// All items share one texture, and what the halves of the long skirts take from it, every hair, hat and skirt pays for
+/// in sharpness. They lie under the skirt at rest, so they need little more than what a leg can carry out.
+TEST_F(AnimationTest, TheHalvesOfTheLongSkirtsTakeLittleOfTheTexture)
+{
+    const test::TempFolder folder;
+    const Wardrobe wardrobe(IVEL_ART, Cache(folder.path() / "cache"));
+    Jobs jobs;
+    const DollSkeleton skeleton = DollSkeleton::build(wardrobe, jobs);
+    double pixels = 0;
+    int halves = 0;
+    for (const auto& [name, picture] : skeleton.pictures) {
+        if (name.find("/skirt-below-") == std::string::npos)
+            continue;
+        ++halves;
+        pixels += picture.width * picture.density * picture.height * picture.density;
+    }
+    EXPECT_GT(halves, 13 * 2);
+    EXPECT_LT(pixels, MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE / 50.0);
 }
 
 TEST(DollPlacerTest, DrawsTheDollInHerPoseAndNamesTheDrawingThatAsksAmiss)

@@ -34,38 +34,98 @@ std::string nameOf(const Look& look, const RigNode& layer, const std::string& gr
     std::string name = look.drawing.parent_path().filename().string() + "/" + look.drawing.stem().string();
     if (!look.style.empty())
         name += "/" + look.style.stem().string();
-    name += "/" + group + (layer.from ? "-below-" + layer.from->name : "");
-    return layer.skirtSide && layer.mirrored ? name + std::string(OTHER_SIDE) : name;
+    return name + "/" + group + (layer.from ? "-below-" + layer.from->name : "");
 }
 
 /// Reaches below the calf's widest.
 constexpr double LONG_HEM = 100;
 
-/// A long skirt lends each thigh its own half from the hip down, so that the cloth goes out with a leg that kicks or
-/// spreads, and no leg comes out through its side. At rest that half lies exactly under the skirt. The other side's
-/// half is turned over here, as its layer is mirrored. False for a shorter skirt.
-bool cutSkirtSide(Svg& skirt, const RigNode& layer, const Cache& cache)
+/// How softly a half of a long skirt fades out at its inner edge, at its top and where it stops above the hem.
+constexpr double FEATHER = 6;
+
+/// A skirt cut the same on both sides, whose halves can share one picture. Its print may differ: the half lies under
+/// the skirt at rest, and where a leg turns it out, no one can follow a pattern across the fold.
+bool isMirrorImage(const Svg& skirt, const Cache& cache)
+{
+    constexpr int MOST_DIFFERENT = 32;
+    const Bitmap drawn = rasterise(skirt.toPicture("skirt", 1), cache);
+    int different = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width() / 2; ++x)
+            different += std::abs(drawn.at(x, y).a - drawn.at(drawn.width() - 1 - x, y).a) > 64;
+    }
+    return different <= MOST_DIFFERENT;
+}
+
+/// A gradient from black to white and back along one axis, with "stops" as offset and white or not.
+pugi::xml_node appendFade(pugi::xml_node defs, const std::string& id, bool isAcross,
+                          const std::vector<std::pair<double, bool>>& stops)
+{
+    auto gradient = defs.append_child("linearGradient");
+    setAttribute(gradient, "id", id);
+    setAttribute(gradient, "gradientUnits", "userSpaceOnUse");
+    for (const char* axis : {"x1", "y1", "x2", "y2"})
+        setAttribute(gradient, axis, 0);
+    setAttribute(gradient, isAcross ? "x2" : "y2", 1);
+    for (const auto& [at, isWhite] : stops) {
+        auto stop = gradient.append_child("stop");
+        setAttribute(stop, "offset", at);
+        setAttribute(stop, "stop-color", isWhite ? "#fff" : "#000");
+    }
+    return gradient;
+}
+
+/// A long skirt lends each leg its own half from the joint down (the thigh's only to a little below the knee, where
+/// the shin's takes over), so that the cloth goes out with a leg that kicks or spreads, and no leg comes out through
+/// its side. At rest that half lies under the skirt. It fades out along its inner edge and where it is cut across, so
+/// that a turned half reads as a fold and not as a cut flap. The other side's half is turned over here when
+/// "turnedOver". False for a shorter skirt.
+bool cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver, const Cache& cache)
 {
     skirt.setView(DOLL_CANVAS);
     const PixelRect ink = rasterise(skirt.toPicture("skirt", 1), cache).inkBounds();
     if (DOLL_CANVAS.y + ink.bottom() < LONG_HEM)
         return false;
 
-    const std::string id = "skirt-side";
-    auto clipPath = skirt.defs().append_child("clipPath");
-    setAttribute(clipPath, "id", id);
-    auto area = clipPath.append_child("rect");
-    setAttribute(area, "y", layer.from->pivot.y);
-    setAttribute(area, "width", -DOLL_CANVAS.x);
-    setAttribute(area, "height", DOLL_CANVAS.y + DOLL_CANVAS.height - layer.from->pivot.y);
+    const double top = layer.from->pivot.y;
+    const double bottom = layer.to ? layer.to->pivot.y + layer.lap : DOLL_CANVAS.y + DOLL_CANVAS.height;
+    const double height = bottom - top;
+    const double end = layer.to ? 1 - FEATHER / height : 1;
+    auto defs = skirt.defs();
+    const double width = -DOLL_CANVAS.x;
+    auto across = appendFade(defs, "skirt-side-across", true, {{0, false}, {1, true}});
+    setAttribute(across, "x2", FEATHER);
+    auto down =
+        appendFade(defs, "skirt-side-down", false, {{0, false}, {FEATHER / height, true}, {end, true}, {1, false}});
+    setAttribute(down, "y1", top);
+    setAttribute(down, "y2", bottom);
 
-    auto clipped = skirt.root().append_child("g");
-    setAttribute(clipped, "clip-path", "url(#" + id + ")");
-    auto turned = clipped.append_child("g");
-    if (layer.mirrored)
+    // The fades multiply: one mask's rectangle is itself masked by the other.
+    const auto appendMask = [&](const std::string& id, const std::string& fill) {
+        auto mask = defs.append_child("mask");
+        setAttribute(mask, "id", id);
+        setAttribute(mask, "maskUnits", "userSpaceOnUse");
+        setAttribute(mask, "x", 0);
+        setAttribute(mask, "y", top);
+        setAttribute(mask, "width", width);
+        setAttribute(mask, "height", height);
+        auto area = mask.append_child("rect");
+        setAttribute(area, "y", top);
+        setAttribute(area, "width", width);
+        setAttribute(area, "height", height);
+        setAttribute(area, "fill", "url(#" + fill + ")");
+        return area;
+    };
+    appendMask("skirt-side-down-mask", "skirt-side-down");
+    setAttribute(appendMask("skirt-side", "skirt-side-across"), "mask", "url(#skirt-side-down-mask)");
+
+    auto masked = skirt.root().append_child("g");
+    setAttribute(masked, "mask", "url(#skirt-side)");
+    auto turned = masked.append_child("g");
+    if (turnedOver)
         setAttribute(turned, "transform", "scale(-1 1)");
     for (const auto& drawn : skirt.root().select_nodes("*[not(self::defs or self::style)]")) {
-        if (drawn.node() != clipped)
+        if (drawn.node() != masked)
             turned.append_move(drawn.node());
     }
     return true;
@@ -148,11 +208,17 @@ std::optional<Piece> Wardrobe::cut(const Look& look, const RigNode& layer, std::
         return {};
 
     Svg svg = whole.only(group);
-    if (!layer.skirtSide)
+    std::string name = nameOf(look, layer, group);
+    if (!layer.skirtSide) {
         cutLimb(svg, layer);
-    else if (!cutSkirtSide(svg, layer, _cache))
-        return {};
-    const std::string name = nameOf(look, layer, group);
+    } else {
+        svg.setView(DOLL_CANVAS);
+        const bool turnedOver = layer.mirrored && !isMirrorImage(svg, _cache);
+        if (!cutSkirtSide(svg, layer, turnedOver, _cache))
+            return {};
+        if (turnedOver)
+            name += OTHER_SIDE;
+    }
     svg.setView(DOLL_CANVAS);
     const PixelRect ink = rasterise(svg.toPicture(name, 1), _cache).inkBounds();
     if (ink.width <= 0)
