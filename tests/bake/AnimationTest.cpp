@@ -15,7 +15,10 @@
 namespace ivel::bake {
 namespace {
 
+using testing::AllOf;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Lt;
 using testing::ThrowsMessage;
 
 class AnimationTest : public testing::Test
@@ -191,6 +194,42 @@ TEST_F(AnimationTest, TheHalvesOfTheLongSkirtsTakeLittleOfTheTexture)
     }
     EXPECT_GT(halves, 13 * 2);
     EXPECT_LT(pixels, MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE / 50.0);
+}
+
+/// A half of a long skirt that a leg turns out must read as cloth: it fades in along its inner edge and below the knee,
+/// and the thigh's fades out where the shin's takes over, instead of ending in a straight cut.
+TEST_F(AnimationTest, TheHalvesOfALongSkirtFadeInsteadOfEndingInACut)
+{
+    const test::TempFolder folder;
+    const Wardrobe wardrobe(IVEL_ART, Cache(folder.path() / "cache"));
+    const Look maxi = wardrobe.look(Category::Pants, 7);
+    const auto halfOf = [&](std::string_view leg, std::string_view name) {
+        const RigNode& part = *std::ranges::find(wardrobe.rig().parts, leg, &RigNode::name);
+        const RigNode& cloth = *std::ranges::find(part.children, name, &RigNode::name);
+        return wardrobe.piece(maxi, *std::ranges::find(cloth.children, true, &RigNode::skirtSide), 'a');
+    };
+    const Piece* thigh = halfOf("L_leg_1", "Pants_2");
+    const Piece* shin = halfOf("L_leg_2", "Pants_3");
+    ASSERT_TRUE(thigh && shin);
+
+    const auto alphaAt = [&](const Piece& piece, double x, double y) {
+        const Bitmap drawn = rasterise(piece.picture, wardrobe.cache());
+        const double density = piece.picture.density;
+        return drawn.at(static_cast<int>((x - piece.box.x) * density), static_cast<int>((y - piece.box.y) * density)).a;
+    };
+    const double knee = pivotOf(rig, "L_leg_2").y;
+    // Along the inner edge, in the middle of the thigh and of the shin.
+    EXPECT_LT(alphaAt(*thigh, .3, 45), 64);
+    EXPECT_EQ(alphaAt(*thigh, 8, 45), 255);
+    EXPECT_LT(alphaAt(*shin, .3, knee + 40), 64);
+    EXPECT_EQ(alphaAt(*shin, 8, knee + 40), 255);
+    // Across the skirt below the knee, where the shin's half fades in as the thigh's fades out.
+    EXPECT_LT(alphaAt(*shin, 20, knee + 1), 64);
+    EXPECT_THAT(alphaAt(*shin, 20, knee + 7), AllOf(Gt(64), Lt(192)));
+    EXPECT_EQ(alphaAt(*shin, 20, knee + 16), 255);
+    EXPECT_EQ(alphaAt(*thigh, 20, knee), 255);
+    EXPECT_THAT(alphaAt(*thigh, 20, knee + 7), AllOf(Gt(64), Lt(192)));
+    EXPECT_LT(alphaAt(*thigh, 20, thigh->box.y + thigh->box.height - 2), 64);
 }
 
 TEST(DollPlacerTest, DrawsTheDollInHerPoseAndNamesTheDrawingThatAsksAmiss)

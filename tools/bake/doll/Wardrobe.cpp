@@ -40,8 +40,10 @@ std::string nameOf(const Look& look, const RigNode& layer, const std::string& gr
 /// Reaches below the calf's widest.
 constexpr double LONG_HEM = 100;
 
-/// How softly a half of a long skirt fades out at its inner edge, at its top and where it stops above the hem.
+/// How softly a half of a long skirt fades in at its inner edge and at the hip. The thigh's half fades out over all of
+/// its lap below the knee, and the shin's fades in over about as much, so that neither shows a corner where it turns.
 constexpr double FEATHER = 6;
+constexpr double BELOW_KNEE_FADE = 14;
 
 /// A skirt cut the same on both sides, whose halves can share one picture. Its print may differ: the half lies under
 /// the skirt at rest, and where a leg turns it out, no one can follow a pattern across the fold.
@@ -90,13 +92,13 @@ bool cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver, const Cache
     const double top = layer.from->pivot.y;
     const double bottom = layer.to ? layer.to->pivot.y + layer.lap : DOLL_CANVAS.y + DOLL_CANVAS.height;
     const double height = bottom - top;
-    const double end = layer.to ? 1 - FEATHER / height : 1;
+    const double start = (layer.to ? FEATHER : BELOW_KNEE_FADE) / height;
+    const double end = layer.to ? 1 - layer.lap / height : 1;
     auto defs = skirt.defs();
     const double width = -DOLL_CANVAS.x;
     auto across = appendFade(defs, "skirt-side-across", true, {{0, false}, {1, true}});
     setAttribute(across, "x2", FEATHER);
-    auto down =
-        appendFade(defs, "skirt-side-down", false, {{0, false}, {FEATHER / height, true}, {end, true}, {1, false}});
+    auto down = appendFade(defs, "skirt-side-down", false, {{0, false}, {start, true}, {end, true}, {1, false}});
     setAttribute(down, "y1", top);
     setAttribute(down, "y2", bottom);
 
