@@ -196,8 +196,8 @@ TEST_F(AnimationTest, TheHalvesOfTheLongSkirtsTakeLittleOfTheTexture)
     EXPECT_LT(pixels, MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE / 50.0);
 }
 
-/// A half of a long skirt that a leg turns out must read as cloth: it fades in along its inner edge and below the knee,
-/// and the thigh's fades out where the shin's takes over, instead of ending in a straight cut.
+/// A half of a long skirt that a leg turns out must read as cloth: it fades in along its inner edge and below its joint
+/// instead of beginning at a straight cut, and the thigh's goes on down to the hem.
 TEST_F(AnimationTest, TheHalvesOfALongSkirtFadeInsteadOfEndingInACut)
 {
     const test::TempFolder folder;
@@ -223,13 +223,12 @@ TEST_F(AnimationTest, TheHalvesOfALongSkirtFadeInsteadOfEndingInACut)
     EXPECT_EQ(alphaAt(*thigh, 8, 45), 255);
     EXPECT_LT(alphaAt(*shin, .3, knee + 40), 64);
     EXPECT_EQ(alphaAt(*shin, 8, knee + 40), 255);
-    // Across the skirt below the knee, where the shin's half fades in as the thigh's fades out.
+    // Across the skirt below the knee, where the shin's half fades in under the thigh's.
     EXPECT_LT(alphaAt(*shin, 20, knee + 1), 64);
     EXPECT_THAT(alphaAt(*shin, 20, knee + 7), AllOf(Gt(64), Lt(192)));
     EXPECT_EQ(alphaAt(*shin, 20, knee + 16), 255);
-    EXPECT_EQ(alphaAt(*thigh, 20, knee), 255);
-    EXPECT_THAT(alphaAt(*thigh, 20, knee + 7), AllOf(Gt(64), Lt(192)));
-    EXPECT_LT(alphaAt(*thigh, 20, thigh->box.y + thigh->box.height - 2), 64);
+    EXPECT_EQ(alphaAt(*thigh, 20, knee + 7), 255);
+    EXPECT_EQ(thigh->box.y + thigh->box.height, shin->box.y + shin->box.height);
 }
 
 TEST(DollPlacerTest, DrawsTheDollInHerPoseAndNamesTheDrawingThatAsksAmiss)

@@ -40,10 +40,8 @@ std::string nameOf(const Look& look, const RigNode& layer, const std::string& gr
 /// Reaches below the calf's widest.
 constexpr double LONG_HEM = 100;
 
-/// How softly a half of a long skirt fades in at its inner edge and at the hip. The thigh's half fades out over all of
-/// its lap below the knee, and the shin's fades in over about as much, so that neither shows a corner where it turns.
-constexpr double FEATHER = 6;
-constexpr double BELOW_KNEE_FADE = 14;
+/// How softly a half of a long skirt fades in at its inner edge.
+constexpr double FEATHER = 4;
 
 /// A skirt cut the same on both sides, whose halves can share one picture. Its print may differ: the half lies under
 /// the skirt at rest, and where a leg turns it out, no one can follow a pattern across the fold.
@@ -59,29 +57,27 @@ bool isMirrorImage(const Svg& skirt, const Cache& cache)
     return different <= MOST_DIFFERENT;
 }
 
-/// A gradient from black to white and back along one axis, with "stops" as offset and white or not.
-pugi::xml_node appendFade(pugi::xml_node defs, const std::string& id, bool isAcross,
-                          const std::vector<std::pair<double, bool>>& stops)
+/// A gradient from black to white, between two points.
+void appendFade(pugi::xml_node defs, const std::string& id, Pivot from, Pivot to)
 {
     auto gradient = defs.append_child("linearGradient");
     setAttribute(gradient, "id", id);
     setAttribute(gradient, "gradientUnits", "userSpaceOnUse");
-    for (const char* axis : {"x1", "y1", "x2", "y2"})
-        setAttribute(gradient, axis, 0);
-    setAttribute(gradient, isAcross ? "x2" : "y2", 1);
-    for (const auto& [at, isWhite] : stops) {
+    setAttribute(gradient, "x1", from.x);
+    setAttribute(gradient, "y1", from.y);
+    setAttribute(gradient, "x2", to.x);
+    setAttribute(gradient, "y2", to.y);
+    for (const auto& [offset, colour] : {std::pair(0, "#000"), std::pair(1, "#fff")}) {
         auto stop = gradient.append_child("stop");
-        setAttribute(stop, "offset", at);
-        setAttribute(stop, "stop-color", isWhite ? "#fff" : "#000");
+        setAttribute(stop, "offset", offset);
+        setAttribute(stop, "stop-color", colour);
     }
-    return gradient;
 }
 
-/// A long skirt lends each leg its own half from the joint down (the thigh's only to a little below the knee, where
-/// the shin's takes over), so that the cloth goes out with a leg that kicks or spreads, and no leg comes out through
-/// its side. At rest that half lies under the skirt. It fades out along its inner edge and where it is cut across, so
-/// that a turned half reads as a fold and not as a cut flap. The other side's half is turned over here when
-/// "turnedOver". False for a shorter skirt.
+/// A long skirt lends each leg its own half from the joint down, so that the cloth goes out with a leg that kicks or
+/// spreads, and no leg comes out through its side. At rest that half lies under the skirt. It fades in along its inner
+/// edge and over its lap below the joint, so that a turned half reads as a fold and not as a cut flap. The other
+/// side's half is turned over here when "turnedOver". False for a shorter skirt.
 bool cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver, const Cache& cache)
 {
     skirt.setView(DOLL_CANVAS);
@@ -90,17 +86,11 @@ bool cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver, const Cache
         return false;
 
     const double top = layer.from->pivot.y;
-    const double bottom = layer.to ? layer.to->pivot.y + layer.lap : DOLL_CANVAS.y + DOLL_CANVAS.height;
-    const double height = bottom - top;
-    const double start = (layer.to ? FEATHER : BELOW_KNEE_FADE) / height;
-    const double end = layer.to ? 1 - layer.lap / height : 1;
+    const double height = DOLL_CANVAS.y + DOLL_CANVAS.height - top;
     auto defs = skirt.defs();
     const double width = -DOLL_CANVAS.x;
-    auto across = appendFade(defs, "skirt-side-across", true, {{0, false}, {1, true}});
-    setAttribute(across, "x2", FEATHER);
-    auto down = appendFade(defs, "skirt-side-down", false, {{0, false}, {start, true}, {end, true}, {1, false}});
-    setAttribute(down, "y1", top);
-    setAttribute(down, "y2", bottom);
+    appendFade(defs, "skirt-side-across", {0, 0}, {FEATHER, 0});
+    appendFade(defs, "skirt-side-down", {0, top}, {0, top + layer.lap});
 
     // The fades multiply: one mask's rectangle is itself masked by the other.
     const auto appendMask = [&](const std::string& id, const std::string& fill) {
