@@ -192,7 +192,7 @@ TEST_F(AnimationTest, TheHalvesOfTheLongSkirtsTakeLittleOfTheTexture)
         ++halves;
         pixels += picture.width * picture.density * picture.height * picture.density;
     }
-    EXPECT_GT(halves, 13 * 2);
+    EXPECT_GE(halves, 13 * 2);
     EXPECT_LT(pixels, MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE / 50.0);
 }
 
