@@ -165,15 +165,43 @@ TEST_F(AnimationTest, NoLegComesOutThroughTheSideOfALongSkirt)
         }
         return beside;
     });
-    // A sliver of up to eight square units along an edge reads as a fold. These two still show more of a shin in the
-    // idol's heel kick and the charleston's, and wait to be redrawn.
-    const std::array stillToMend = {"09-velvet-recital-dress", "115-swagged-court-skirt"};
+    // A sliver of a few square units along an edge is the antialiasing of two edges that meet. In these two, an ankle
+    // that a heel kick brings up to the hem still crosses the edge of the cloth where the foot comes out.
+    const std::array ankleAtTheHem = {"09-velvet-recital-dress", "115-swagged-court-skirt"};
     for (std::size_t index = 0; index < frames.size(); ++index) {
-        if (faults[index] > 8 && std::ranges::count(stillToMend, frames[index].item) == 0) {
+        const int most = std::ranges::count(ankleAtTheHem, frames[index].item) > 0 ? 20 : 3;
+        if (faults[index] > most) {
             ADD_FAILURE() << frames[index].item << " in " << frames[index].motion->label << " at beat "
                           << frames[index].beat << ": " << faults[index] << " pixels of leg beside the skirt";
         }
     }
+}
+
+/// The cloth below the knee hangs from it: it goes where the knee goes, but takes only a part of a kick.
+TEST_F(AnimationTest, TheClothBelowTheKneeLagsAKickingShin)
+{
+    int kicks = 0;
+    for (const Motion& motion : loadMotions(IVEL_ART, rig)) {
+        for (double beat = 0; beat <= motion.beats; beat += 0.25) {
+            const Pose pose = bodyAt(rig, motion, beat);
+            for (const char* side : {"L", "R"}) {
+                const std::string shin = std::string(side) + "_leg_2";
+                const std::string cloth = std::string(side) + "_skirt";
+                SCOPED_TRACE(motion.label + " " + std::to_string(beat) + " " + side);
+                EXPECT_NEAR(placeOf(pose, cloth).x, placeOf(pose, shin).x, 0.01);
+                EXPECT_NEAR(placeOf(pose, cloth).y, placeOf(pose, shin).y, 0.01);
+                const double kick = pose.bones.at(shin).rotation;
+                const double hang = pose.bones.at(cloth).rotation;
+                EXPECT_LE(std::abs(hang), std::abs(kick) + 0.001);
+                EXPECT_GE(hang * kick, 0);
+                if (std::abs(kick) > 20) {
+                    ++kicks;
+                    EXPECT_LT(std::abs(hang), 0.75 * std::abs(kick));
+                }
+            }
+        }
+    }
+    EXPECT_GT(kicks, 10);
 }
 
 /// All items share one texture, and what the halves of the long skirts take from it, every hair, hat and skirt pays for
@@ -203,13 +231,12 @@ TEST_F(AnimationTest, TheHalvesOfALongSkirtFadeInsteadOfEndingInACut)
     const test::TempFolder folder;
     const Wardrobe wardrobe(IVEL_ART, Cache(folder.path() / "cache"));
     const Look maxi = wardrobe.look(Category::Pants, 7);
-    const auto halfOf = [&](std::string_view leg, std::string_view name) {
-        const RigNode& part = *std::ranges::find(wardrobe.rig().parts, leg, &RigNode::name);
-        const RigNode& cloth = *std::ranges::find(part.children, name, &RigNode::name);
+    const auto halfOf = [&](const RigNode& cloth) {
         return wardrobe.piece(maxi, *std::ranges::find(cloth.children, true, &RigNode::skirtSide), 'a');
     };
-    const Piece* thigh = halfOf("L_leg_1", "Pants_2");
-    const Piece* shin = halfOf("L_leg_2", "Pants_3");
+    const RigNode& leg = *std::ranges::find(wardrobe.rig().parts, "L_leg_1", &RigNode::name);
+    const Piece* thigh = halfOf(*std::ranges::find(leg.children, "Pants_2", &RigNode::name));
+    const Piece* shin = halfOf(*std::ranges::find(wardrobe.rig().parts, "L_skirt", &RigNode::name));
     ASSERT_TRUE(thigh && shin);
 
     const auto alphaAt = [&](const Piece& piece, double x, double y) {

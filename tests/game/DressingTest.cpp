@@ -56,6 +56,7 @@ TEST_F(DressingTest, EachChangeShowsOnItsPartsAndTakesOffWhatYields)
         {{{CATE_EYES, 1}, {CATE_LIPS, 1}}, {{"Eyes/lashR", "i2"}, {"Eyes/eyeL", "i2"}, {"Mouth", "i2"}}},
         {{{CATE_CAP, 103}}, {{"Headband", "ie4"}, {"Headband_back", "ie4"}}},
         {{{CATE_TOP, 100}, {CATE_PANTS, 1}}, {{"R_arm_2", "te1"}, {"Skirt", "t3"}, {"L_leg_2/Pants_3", "t3"}}},
+        {{{CATE_PANTS, 7}, {CATE_ONE, 9}}, {{"L_skirt", "o10"}, {"R_skirt", "o10"}, {"R_leg_2/Pants_3", "o10"}}},
         {{{CATE_TOP, 0}, {CATE_PANTS, 0}, {CATE_ONE, 1}}, {{"Cape", "o2"}, {"Body_2", "o2"}}, {CATE_TOP, CATE_PANTS}},
         {{{CATE_ONE, 1}, {CATE_TOP, 0}}, {{"Body_1", "t2"}, {"Skirt", "t1"}}, {CATE_ONE, CATE_PANTS}},
         {{{CATE_ONE, 100}, {CATE_PANTS, 0}}, {{"Body_1", "t1"}, {"Skirt", "t2"}}, {CATE_ONE, CATE_TOP}},

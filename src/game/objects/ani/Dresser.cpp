@@ -49,6 +49,8 @@ constexpr Part LOWER_BODY[] = {
     {"R_leg_1", "Pants_2"},
     {"L_leg_2", "Pants_3"},
     {"R_leg_2", "Pants_3"},
+    {"L_skirt"},
+    {"R_skirt"},
 };
 constexpr Part STOCKINGS[] = {
     {"L_leg_1", "Stocking_1"}, {"R_leg_1", "Stocking_1"}, {"L_leg_2", "Stocking_2"},
