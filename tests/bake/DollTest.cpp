@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ivel::bake {
 namespace {
 
@@ -47,6 +49,56 @@ TEST_F(DollTest, ABentTrouserLegShowsNeitherGapNorSkinAtTheKnee)
         const Bitmap knee = rasterise(painter.draw({5.5, 73, 10, 10}).toPicture("knee", 4));
         for (const Pixel& pixel : knee.pixels())
             ASSERT_TRUE(pixel.a > 240 && pixel.r < 40) << "at " << angle << " degrees";
+    }
+}
+
+/// A leg is cut at hip and knee, and each piece that lies under its neighbour gets a round end. At rest that end keeps
+/// within the leg's outline, so that no lump shows beside the joint; bent, it fills the joint's circle.
+TEST_F(DollTest, ARoundJointKeepsToTheOutlineAtRestAndFillsItsCircleWhenBent)
+{
+    // Both sides of the leg lie 10.5 from the joints, and the leg begins above the hip, as trousers do.
+    addItem("pants/00-blue.svg", R"(<rect id="leg" x="0" y="8" width="21" height="125" fill="#00f"/>)");
+    const Wardrobe clothes = wardrobe();
+    DollPainter painter{.wardrobe = clothes, .density = 8};
+    painter.outfit[Category::Pants] = 0;
+    painter.filter = [](const RigNode& part, const RigNode&) { return part.name.starts_with("Pants_"); };
+
+    // At rest, on her left: what lies outside the leg lies within the hip's circle. A pixel of antialiasing is spared.
+    const Box view{10.5, 0, 16, 100};
+    const Bitmap atRest = rasterise(painter.draw(view).toPicture("rest", 8));
+    for (int y = 0; y < atRest.height(); ++y) {
+        for (int x = 0; x < atRest.width(); ++x) {
+            const Pivot at{view.x + (x + 0.5) / 8, view.y + (y + 0.5) / 8};
+            const bool isInLeg = at.x < 21 + 1.0 / 8 && at.y > 8 - 1.0 / 8;
+            const bool isInHip = std::hypot(at.x - 10.5, at.y - 12) < 10.5 + 1.0 / 8;
+            if (!isInLeg && !isInHip) {
+                ASSERT_LT(atRest.at(x, y).a, 32) << "outside the leg at " << at.x << ", " << at.y;
+            }
+        }
+    }
+
+    struct Bend
+    {
+        const char* bone;
+        Pivot joint;
+        double angle;
+    };
+    const Bend bends[] = {{"L_leg_1", {10.5, 12}, -70}, {"L_leg_1", {10.5, 12}, 40}, {"L_leg_1", {10.5, 12}, 80},
+                          {"L_leg_2", {10.5, 78}, -60}, {"L_leg_2", {10.5, 78}, 45}, {"L_leg_2", {10.5, 78}, 130}};
+    for (const Bend& bend : bends) {
+        painter.pose = {};
+        painter.pose.bones[bend.bone].rotation = bend.angle;
+        const double radius = 9;
+        const Bitmap joint = rasterise(
+            painter.draw({bend.joint.x - radius, bend.joint.y - radius, 2 * radius, 2 * radius}).toPicture("joint", 8));
+        for (int y = 0; y < joint.height(); ++y) {
+            for (int x = 0; x < joint.width(); ++x) {
+                const double fromMiddle = std::hypot(x + 0.5 - radius * 8, y + 0.5 - radius * 8) / 8;
+                if (fromMiddle < radius - 0.25) {
+                    ASSERT_GT(joint.at(x, y).a, 240) << bend.bone << " at " << bend.angle << " degrees";
+                }
+            }
+        }
     }
 }
 

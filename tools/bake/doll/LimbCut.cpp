@@ -2,14 +2,21 @@
 
 #include "bake/core/Text.h"
 
+#include <cmath>
+
 namespace ivel::bake {
 
 namespace {
 
-/// A quarter turn is swept in this many steps, each a copy of the limb seen through a slightly wider wedge.
+/// A quarter turn is swept in this many steps, each a copy of the limb seen through a slightly wider wedge, whose tip
+/// lies just behind the joint so that the wedges leave no pinhole there.
 constexpr int SWEEP_STEPS = 5;
 constexpr double SWEEP_STEP = 90.0 / SWEEP_STEPS;
-constexpr std::array WEDGES = {"M-.7-.8 30-6V6L-.7 .8Z", "M.7-.8-30-6V6L.7 .8Z"};
+constexpr std::array WEDGES = {"M-.5 0 30-6V6Z", "M.5 0-30-6V6Z"};
+/// A side of the limb, parallel to it, runs straight across a wedge and so reaches further from the joint at the
+/// wedge's edges than in its middle. Each copy is shrunk towards the joint by as much, so that the round end keeps
+/// within the limb's outline instead of standing out in points.
+const double WEDGE_SHRINK = std::cos(std::atan(6.0 / 30));
 
 /// Clips the node to an outline given in the joint's own axes, y along the limb.
 void clip(Svg& limb, pugi::xml_node node, const Joint& joint, const std::string& outline)
@@ -40,9 +47,11 @@ void sweepEnd(Svg& limb, const Joint& joint, double kept)
             const double angle = (step + 0.5) * SWEEP_STEP * (side == 0 ? -kept : kept);
             auto copy = appendCopyOfLimb(limb);
             clip(limb, copy, joint, WEDGES[side]);
+            const std::string pivot = formatNumber(joint.pivot.x) + " " + formatNumber(joint.pivot.y);
+            const std::string back = formatNumber(-joint.pivot.x) + " " + formatNumber(-joint.pivot.y);
             setAttribute(copy, "transform",
-                         "rotate(" + formatNumber(angle) + " " + formatNumber(joint.pivot.x) + " " +
-                             formatNumber(joint.pivot.y) + ")");
+                         "rotate(" + formatNumber(angle) + " " + pivot + ") translate(" + pivot + ") scale(" +
+                             formatNumber(WEDGE_SHRINK) + ") translate(" + back + ")");
         }
     }
 }
