@@ -19,5 +19,12 @@ function(ivel_tests target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     ivel_sanitize(${target})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    set(environment)
+    if(IVEL_SANITIZE)
+        # LeakSanitizer's hook on thread-local storage can keep the block of a library that was loaded and unloaded at
+        # run time, and its tracer crashes on it as the process ends. Without the hook it still scans each thread's
+        # static storage.
+        set(environment ENVIRONMENT ASAN_OPTIONS=intercept_tls_get_addr=0)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 ${environment})
 endfunction()
