@@ -144,8 +144,6 @@ protected:
         EXPECT_TRUE(phone.canTap(control)) << control;
     }
 
-    Game& game() { return dynamic_cast<Game&>(*phone.engine().stage().children().front()); }
-
     void shoot(const std::string& name) { phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en")); }
 
     TestPhone phone{fullPortal(Json::object(), GetParam())};
@@ -227,7 +225,7 @@ TEST_P(EventButtonLayout, LeavesEveryControlUnderItsCornerWithinReach)
          true},
         {"vote",
          [this] {
-             game().showCustomPopup("randvote");
+             phone.find<Game>()->showCustomPopup("randvote");
              phone.wait(0.5s);
              phone.tap("yesBtn");
              phone.wait(0.5s);
