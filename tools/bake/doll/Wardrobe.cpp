@@ -45,10 +45,9 @@ constexpr double FEATHER = 4;
 
 /// A skirt cut the same on both sides, whose halves can share one picture. Its print may differ: the half lies under
 /// the skirt at rest, and where a leg turns it out, no one can follow a pattern across the fold.
-bool isMirrorImage(const Svg& skirt, const Cache& cache)
+bool isMirrorImage(const Bitmap& drawn)
 {
     constexpr int MOST_DIFFERENT = 32;
-    const Bitmap drawn = rasterise(skirt.toPicture("skirt", 1), cache);
     int different = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width() / 2; ++x)
@@ -77,14 +76,9 @@ void appendFade(pugi::xml_node defs, const std::string& id, Pivot from, Pivot to
 /// A long skirt lends each leg its own half from the joint down, so that the cloth goes out with a leg that kicks or
 /// spreads, and no leg comes out through its side. At rest that half lies under the skirt. It fades in along its inner
 /// edge and over its lap below the joint, so that a turned half reads as a fold and not as a cut flap. The other
-/// side's half is turned over here when "turnedOver". False for a shorter skirt.
-bool cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver, const Cache& cache)
+/// side's half is turned over here when "turnedOver". The skirt is seen through the doll's canvas.
+void cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver)
 {
-    skirt.setView(DOLL_CANVAS);
-    const PixelRect ink = rasterise(skirt.toPicture("skirt", 1), cache).inkBounds();
-    if (DOLL_CANVAS.y + ink.bottom() < LONG_HEM)
-        return false;
-
     const double top = layer.from->pivot.y;
     const double height = DOLL_CANVAS.y + DOLL_CANVAS.height - top;
     auto defs = skirt.defs();
@@ -120,7 +114,6 @@ bool cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver, const Cache
         if (drawn.node() != masked)
             turned.append_move(drawn.node());
     }
-    return true;
 }
 
 /// Even sizes, so that every density in halves gives whole pixels.
@@ -205,9 +198,12 @@ std::optional<Piece> Wardrobe::cut(const Look& look, const RigNode& layer, std::
         cutLimb(svg, layer);
     } else {
         svg.setView(DOLL_CANVAS);
-        const bool turnedOver = layer.mirrored && !isMirrorImage(svg, _cache);
-        if (!cutSkirtSide(svg, layer, turnedOver, _cache))
+        const Bitmap drawn = rasterise(svg.toPicture("skirt", 1), _cache);
+        // A shorter skirt has no halves.
+        if (DOLL_CANVAS.y + drawn.inkBounds().bottom() < LONG_HEM)
             return {};
+        const bool turnedOver = layer.mirrored && !isMirrorImage(drawn);
+        cutSkirtSide(svg, layer, turnedOver);
         if (turnedOver)
             name += OTHER_SIDE;
     }
