@@ -26,7 +26,7 @@ DesktopPhone::DesktopPhone(const UserFolders& folders)
                                                                                  .storage = _storage,
                                                                                  .http = _http,
                                                                                  .audio = _audio,
-                                                                                 .keyboard = _window,
+                                                                                 .keyboard = _inputMethod,
                                                                                  .alerts = _handset.standIns(),
                                                                                  .extensions = _handset.standIns(),
                                                                                  .photos = _handset.standIns(),
@@ -43,7 +43,7 @@ DesktopPhone::~DesktopPhone()
 void DesktopPhone::run(const Settings& settings)
 {
     _handset.launch(_phone, settings, _window.pixels());
-    _input.emplace(_handset.engine());
+    _input.emplace(_handset.engine(), _inputMethod);
     fitToWindow();
     _pacer.restart(Time::now());
 
@@ -110,9 +110,9 @@ void DesktopPhone::setActive(bool active)
         _handset.setActive(true);
         _pacer.restart(Time::now());
     } else {
+        _input->focusLost();
         _handset.setActive(false);
         _audio.closeDevice();
-        _input->reset();
     }
 }
 
@@ -120,7 +120,9 @@ void DesktopPhone::fitToWindow()
 {
     const PixelSize pixels = _window.pixels();
     _handset.engine().resize(pixels);
-    _input->setDensity(static_cast<float>(pixels.width) / static_cast<float>(std::max(_window.size().width, 1)));
+    const float density = static_cast<float>(pixels.width) / static_cast<float>(std::max(_window.size().width, 1));
+    _input->setDensity(density);
+    _inputMethod.setDensity(density);
     _stale = true;
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/Handset.h"
 #include "desktop/sdl/DesktopIdentity.h"
 #include "desktop/sdl/InputMapper.h"
+#include "desktop/sdl/InputMethod.h"
 #include "desktop/sdl/MixerAudio.h"
 #include "desktop/sdl/Window.h"
 #include "desktop/system/CurlHttp.h"
@@ -36,6 +37,7 @@ private:
     void draw();
 
     Window _window;
+    InputMethod _inputMethod;
     MixerAudio _audio;
     SystemClock _clock;
     platform::SeededChance _chance{std::random_device()()};

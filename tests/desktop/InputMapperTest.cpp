@@ -1,4 +1,5 @@
 #include "desktop/sdl/InputMapper.h"
+#include "desktop/sdl/InputMethod.h"
 #include "engine/Engine.h"
 #include "support/GlContext.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct NoKeyboard : platform::Keyboard
-{
-    void beginEdit(const platform::EditArea& /*area*/) override {}
-    void endEdit() override {}
-};
 
 /// A screen of twice the stage's size, covered by one object that notes where its fingers are.
 class InputMapperTest : public testing::Test
@@ -56,9 +51,9 @@ protected:
     }
 
     test::GlContext gl;
-    NoKeyboard keyboard;
-    Engine engine{keyboard, {1600, 960}};
-    InputMapper input{engine};
+    InputMethod inputMethod;
+    Engine engine{inputMethod, {1600, 960}};
+    InputMapper input{engine, inputMethod};
 
 private:
     std::vector<Point> _fingers;
@@ -116,6 +111,161 @@ TEST_F(InputMapperTest, HoldingEscapeIsOnePressOfBack)
     EXPECT_TRUE(input.feed(key(SDLK_ESCAPE)));
     EXPECT_FALSE(input.feed(key(SDLK_ESCAPE, true)));
 }
+
+/// What the input method and the player do, in the order that SDL delivers it.
+struct Step
+{
+    enum Kind
+    {
+        Compose,
+        Commit,
+        Enter,
+        Tap,
+        FocusLost,
+    } kind;
+    std::string text;
+};
+using Steps = std::vector<Step>;
+
+Steps operator+(Steps steps, const Steps& more)
+{
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+/// What the input method sends, as SDL passes it on: a composition, or with "=" before it a commit.
+Steps ime(std::initializer_list<std::string> texts)
+{
+    Steps steps;
+    for (const std::string& text : texts) {
+        if (text.starts_with('='))
+            steps.push_back({Step::Commit, text.substr(1)});
+        else
+            steps.push_back({Step::Compose, text});
+    }
+    return steps;
+}
+
+/// ibus-hangul's commit of the syllable that it held when text input stopped, as it comes once text input starts again.
+Steps lateCommit(const std::string& syllable)
+{
+    return ime({"", "=" + syllable, ""});
+}
+
+Steps tap(const std::string& where)
+{
+    return {{Step::Tap, where}};
+}
+
+const Steps ENTER{{Step::Enter, ""}};
+/// The input method drops what it composes, and SDL passes nothing on until the focus is back.
+const Steps FOCUS_LOST_AND_BACK{{Step::FocusLost, ""}, {Step::Compose, ""}, {Step::Compose, ""}};
+const std::string LONGEST = "にほんごをべんきょうしています";
+/// SDL cuts a commit into pieces that fit its event.
+const Steps LONGEST_IN_PIECES = ime({"=にほんごをべんきょう", "=しています"});
+
+struct Typing
+{
+    std::string name;
+    Steps steps;
+    std::string title;
+    std::string balloon;
+};
+
+void PrintTo(const Typing& typing, std::ostream* out)
+{
+    *out << typing.name;
+}
+
+class InputMethodTest : public InputMapperTest, public testing::WithParamInterface<Typing>
+{
+protected:
+    void play(const Step& step)
+    {
+        switch (step.kind) {
+        case Step::Compose:
+            input.feed({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(step.text.c_str())}});
+            break;
+        case Step::Commit: {
+            SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+            step.text.copy(event.text.text, sizeof(event.text.text) - 1);
+            input.feed(event);
+            break;
+        }
+        case Step::Enter:
+            input.feed(key(SDLK_RETURN));
+            break;
+        case Step::Tap: {
+            const auto [x, y] = PLACES.at(step.text);
+            fingersAfter(button(SDL_MOUSEBUTTONDOWN, x, y));
+            fingersAfter(button(SDL_MOUSEBUTTONUP, x, y));
+            break;
+        }
+        case Step::FocusLost:
+            input.focusLost();
+            break;
+        }
+    }
+
+    inline static const std::map<std::string, std::pair<int, int>> PLACES{
+        {"title", {10, 10}}, {"balloon", {10, 110}}, {"outside", {1000, 700}}};
+
+    const std::shared_ptr<TextInput> title =
+        engine.overlay().addAt<TextInput>({0, 0}, engine.textFocus(), 300, 40, TextInputStyle{.maxChars = 12});
+    const std::shared_ptr<TextInput> balloon = engine.overlay().addAt<TextInput>(
+        {0, 100}, engine.textFocus(), 300, 120, TextInputStyle{.format = {.hAlign = HAlign::Left, .wrap = true}});
+};
+
+TEST_P(InputMethodTest, EachSyllableArrivesOnceInTheFieldWhereItWasTyped)
+{
+    for (const Step& step : GetParam().steps)
+        play(step);
+    EXPECT_EQ(title->text(), GetParam().title);
+    EXPECT_EQ(balloon->text(), GetParam().balloon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputMethodTest,
+    testing::Values(
+        // ibus-hangul's sequences for 안녕, 한글, 달별 and 그림, as SDL delivered them
+        Typing{"EnterInABalloonWhileASyllableComposes",
+               tap("balloon") + ime({"ㅇ", "아", "안", "", "=안", "ㄴ", "녀", "녕"}) + ENTER + lateCommit("녕") +
+                   ime({"ㅎ", "하", "한", "", "=한", "ㄱ", "그", "글"}) + tap("outside"),
+               "", "안녕\n한글"},
+        Typing{"ATapOutsideAndTheSameFieldAgain",
+               tap("title") + ime({"ㄷ", "다", "달", "닯", "", "=달", "벼", "별"}) + tap("outside") + tap("title") +
+                   lateCommit("별"),
+               "달별", ""},
+        Typing{"ATapOnAnotherField",
+               tap("balloon") + ime({"ㄱ", "그", "글"}) + tap("title") + lateCommit("글") +
+                   ime({"ㄱ", "그", "글", "", "=그", "리", "림"}) + tap("outside"),
+               "그림", "글"},
+        Typing{"TheWindowLosingTheFocus",
+               tap("title") + ime({"ㅂ", "벼", "별"}) + FOCUS_LOST_AND_BACK + ime({"ㄷ", "다", "달"}) + tap("outside"),
+               "별달", ""},
+        Typing{"EnterEndingAOneLineEditWithTheCommitHeldForTheNextField",
+               tap("title") + ime({"ㅂ", "벼", "별"}) + ENTER + tap("balloon") + lateCommit("별"), "별", ""},
+        Typing{"AThirteenthSyllableInAFullField",
+               tap("title") + ime({"=가나다라마바", "=사아자차카타", "ㅍ", "파"}) + ENTER + tap("balloon") +
+                   lateCommit("파"),
+               "가나다라마바사아자차카타", ""},
+        Typing{"TheSameSyllableAgainAfterAnInputMethodThatForgets",
+               tap("title") + ime({"ㅂ", "벼", "별"}) + tap("outside") + tap("title") +
+                   ime({"", "ㅂ", "벼", "별", "", "=별"}),
+               "별별", ""},
+        // ibus-anthy's, for にほんご
+        Typing{"JapaneseConvertedAndCommittedWhole",
+               tap("balloon") +
+                   ime({"n", "に", "にh", "にほ", "にほn", "にほんg", "にほんご", "日本語", "=日本語", ""}),
+               "", "日本語"},
+        Typing{"JapaneseForgottenByTheInputMethodWhenTheEditEnds",
+               tap("title") + ime({"n", "に", "にほ", "にほんご"}) + tap("outside") + tap("balloon") +
+                   ime({"", "n", "に", "=に"}),
+               "にほんご", "に"},
+        Typing{"ALongCommitInPieces", tap("balloon") + ime({LONGEST}) + LONGEST_IN_PIECES, "", LONGEST},
+        Typing{"ALongCompositionCommittedAgainInPieces",
+               tap("balloon") + ime({LONGEST}) + tap("outside") + tap("title") + LONGEST_IN_PIECES, "", LONGEST}),
+    [](const testing::TestParamInfo<Typing>& info) { return info.param.name; });
 
 } // namespace
 } // namespace ivel::desktop

@@ -1,5 +1,7 @@
 #include "desktop/sdl/InputMapper.h"
 
+#include "desktop/sdl/InputMethod.h"
+
 #include "engine/Engine.h"
 
 namespace ivel::desktop {
@@ -44,13 +46,13 @@ bool InputMapper::feed(const SDL_Event& event)
         finger(TouchPhase::Ended, event.tfinger);
         break;
     case SDL_TEXTINPUT:
-        _engine.textFocus().type(event.text.text);
+        _inputMethod.commit(_engine.textFocus(), event.text.text);
         break;
     case SDL_TEXTEDITING:
-        _engine.textFocus().compose(event.edit.text);
+        _inputMethod.compose(_engine.textFocus(), event.edit.text);
         break;
     case SDL_TEXTEDITING_EXT:
-        _engine.textFocus().compose(event.editExt.text ? event.editExt.text : "");
+        _inputMethod.compose(_engine.textFocus(), event.editExt.text ? event.editExt.text : "");
         SDL_free(event.editExt.text);
         break;
     case SDL_KEYDOWN:
@@ -61,10 +63,11 @@ bool InputMapper::feed(const SDL_Event& event)
     return false;
 }
 
-void InputMapper::reset()
+void InputMapper::focusLost()
 {
     _mouseDown = false;
     _fingers.clear();
+    _inputMethod.focusLost(_engine.textFocus());
 }
 
 void InputMapper::mouse(TouchPhase phase, int x, int y)
@@ -102,7 +105,7 @@ bool InputMapper::key(const SDL_KeyboardEvent& event)
 {
     for (const auto& [code, editKey] : EDIT_KEYS) {
         if (code == event.keysym.sym)
-            _engine.textFocus().press(editKey);
+            _inputMethod.press(_engine.textFocus(), editKey);
     }
     return !event.repeat && (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK);
 }

@@ -14,6 +14,8 @@ class Engine;
 
 namespace ivel::desktop {
 
+class InputMethod;
+
 /// Turns the mouse, the touch screen and the keyboard into the fingers and the typing of a phone.
 ///
 /// With Ctrl held, a press puts a second finger down just left of the pointer. It mirrors every move about the point
@@ -21,7 +23,7 @@ namespace ivel::desktop {
 class InputMapper
 {
 public:
-    explicit InputMapper(Engine& engine) : _engine(engine) {}
+    InputMapper(Engine& engine, InputMethod& inputMethod) : _engine(engine), _inputMethod(inputMethod) {}
 
     /// The pixels in one unit of the mouse; above 1 on a dense display.
     void setDensity(float density) { _density = density; }
@@ -29,8 +31,9 @@ public:
     /// Answers true when the event was a press of the Back key.
     bool feed(const SDL_Event& event);
 
-    /// Forgets the fingers that are down: a window without the focus is not told when they lift.
-    void reset();
+    /// Forgets the fingers that are down, since a window without the focus is not told when they lift, and lets the
+    /// field keep what was being composed.
+    void focusLost();
 
 private:
     void mouse(TouchPhase phase, int x, int y);
@@ -38,6 +41,7 @@ private:
     bool key(const SDL_KeyboardEvent& event);
 
     Engine& _engine;
+    InputMethod& _inputMethod;
     float _density = 1;
     bool _mouseDown = false;
     std::optional<Point> _mirror;

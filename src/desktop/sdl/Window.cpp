@@ -76,7 +76,8 @@ Window::Window()
         fail("cannot open a window with OpenGL ES 2");
     SDL_SetWindowMinimumSize(_window.get(), SMALLEST.width, SMALLEST.height);
     createContext();
-    endEdit();
+    // SDL starts with text input on; the input method gets the keys only while a field is edited.
+    SDL_StopTextInput();
 }
 
 Window::~Window() = default;
@@ -129,21 +130,6 @@ void Window::createContext()
     const bool tellsLoss = SDL_GL_ExtensionSupported("GL_KHR_robustness");
     void* const query = tellsLoss ? SDL_GL_GetProcAddress("glGetGraphicsResetStatusKHR") : nullptr;
     _resetStatus = reinterpret_cast<decltype(_resetStatus)>(query);
-}
-
-void Window::beginEdit(const platform::EditArea& area)
-{
-    const auto toWindow = [points = size().width, dots = std::max(pixels().width, 1)](int length) {
-        return length * points / dots;
-    };
-    const SDL_Rect field{toWindow(area.x), toWindow(area.y), toWindow(area.width), toWindow(area.height)};
-    SDL_StartTextInput();
-    SDL_SetTextInputRect(&field);
-}
-
-void Window::endEdit()
-{
-    SDL_StopTextInput();
 }
 
 } // namespace ivel::desktop

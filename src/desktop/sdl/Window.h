@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/picture/Bitmap.h"
-#include "platform/Keyboard.h"
 
 #include <SDL.h>
 
@@ -9,13 +8,13 @@
 
 namespace ivel::desktop {
 
-/// The phone's screen and soft keyboard: a resizable window with a current OpenGL ES 2 context.
-class Window : public platform::Keyboard
+/// The phone's screen: a resizable window with a current OpenGL ES 2 context.
+class Window
 {
 public:
     /// Throws std::runtime_error, with a sentence for the player, when there is no display or no GL context.
     Window();
-    ~Window() override;
+    ~Window();
 
     /// The size of what is drawn. On a dense display it is larger than `size`, the unit of the mouse.
     PixelSize pixels() const;
@@ -27,9 +26,6 @@ public:
     /// Whether the driver has thrown the context away, and with it every texture and buffer.
     bool contextLost() const;
     void createContext();
-
-    void beginEdit(const platform::EditArea& area) override;
-    void endEdit() override;
 
 private:
     struct Video
