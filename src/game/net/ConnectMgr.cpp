@@ -183,7 +183,8 @@ void ConnectMgr::getGameInfo()
 void ConnectMgr::takeGameInfo(const GameInfoResult& result)
 {
     BoardMgr& board = BoardMgr::getInstance();
-    board.setSvrTime(result.svrtime);
+    if (result.svrtime)
+        board.setSvrTime(*result.svrtime);
     board.setDayUploadNum(result.cnt);
     board.setWeekQueen(result.queen, result.caqueen);
     board.setNewList(result.new_list);

@@ -17,10 +17,10 @@ using Json = nlohmann::json;
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double LAST_EPOCH_SECOND = 7'258'118'400; // The year 2200: far ahead, and safe in any clock's arithmetic.
+constexpr std::string_view BLANKS = " \t\r\n";
 
 double numberIn(std::string_view text)
 {
-    constexpr std::string_view BLANKS = " \t\r\n";
     const auto first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos)
         return 0;
@@ -82,6 +82,16 @@ public:
         return std::clamp(std::isnan(value) ? 0 : value, lowest, highest);
     }
 
+    /// None for a member that is missing, null, blank or no number, which is not the same as 0.
+    std::optional<double> optionalReal(const char* name) const
+    {
+        const std::optional<std::string> given = optionalText(name);
+        if (!given || given->find_first_not_of(BLANKS) == std::string::npos)
+            return std::nullopt;
+        const double value = real(name);
+        return std::isnan(value) ? std::nullopt : std::optional(value);
+    }
+
     int integer(const char* name, int lowest = std::numeric_limits<int>::min()) const
     {
         // One below the limit, so that whoever counts a value up by one cannot overflow it.
@@ -107,6 +117,15 @@ public:
 private:
     const Json& _object;
 };
+
+/// None where the member tells no time.
+std::optional<std::int64_t> epochSeconds(const Members& from, const char* name)
+{
+    const std::optional<double> seconds = from.optionalReal(name);
+    if (!seconds)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::clamp(*seconds, 0.0, LAST_EPOCH_SECOND));
+}
 
 BoardDataPtr makeEntry(const Members& row, std::string_view activeYN)
 {
@@ -213,7 +232,7 @@ void read(const Members& from, VersionResult& result)
 
 void read(const Members& from, GameInfoResult& result)
 {
-    result = {.svrtime = static_cast<std::int64_t>(from.within("svrtime", 0, LAST_EPOCH_SECOND)),
+    result = {.svrtime = epochSeconds(from, "svrtime"),
               .cnt = from.count("cnt"),
               .queen = readQueen(from.find("queen")),
               .caqueen = readQueen(from.find("caqueen")),

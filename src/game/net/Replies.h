@@ -96,7 +96,7 @@ struct LevelRow
 
 struct GameInfoResult
 {
-    std::int64_t svrtime = 0;
+    std::optional<std::int64_t> svrtime; ///< None when the reply tells no time.
     int cnt = 0;
     BoardDataPtr queen;
     BoardDataPtr caqueen;

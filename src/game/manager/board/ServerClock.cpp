@@ -36,7 +36,10 @@ void ServerClock::setSvrTime(std::int64_t epochSeconds)
 
 std::int64_t ServerClock::getSvrTime() const
 {
-    return (_serverTime + chrono::floor<chrono::seconds>(Run::phone().clock.uptime() - _uptimeThen)).count();
+    const platform::Clock& clock = Run::phone().clock;
+    if (!_serverTime)
+        return chrono::floor<chrono::seconds>(clock.epochTime()).count();
+    return (*_serverTime + chrono::floor<chrono::seconds>(clock.uptime() - _uptimeThen)).count();
 }
 
 std::string ServerClock::getRankLimitTime() const

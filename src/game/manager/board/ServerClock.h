@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ivel {
 
 /// The contest server's time, carried forward on the run's own clock so that setting the phone's date changes nothing.
-/// Until the server has spoken it counts from 0 at the start of the run.
+/// Until the server has told its time, the phone's own clock stands in.
 class ServerClock
 {
 public:
@@ -19,7 +20,7 @@ public:
     static std::string getLimitTimeTxt(int seconds);
 
 private:
-    std::chrono::seconds _serverTime{0};
+    std::optional<std::chrono::seconds> _serverTime;
     std::chrono::milliseconds _uptimeThen{0};
 };
 
