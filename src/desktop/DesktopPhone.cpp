@@ -33,7 +33,10 @@ DesktopPhone::DesktopPhone(const UserFolders& folders)
                                                                                  .identity = _identity,
                                                                                  .networks =
                                                                                      _handset.standIns().networks()}
-{}
+{
+    _storage.removeDrafts();
+    _deviceFiles.removeDrafts();
+}
 
 DesktopPhone::~DesktopPhone()
 {

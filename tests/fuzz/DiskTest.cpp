@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -77,6 +78,57 @@ TEST_F(Disk, AProcessKilledWhileSavingLeavesEveryFileWhole)
         }
     }
     EXPECT_EQ(storage.list("/sdcard/FASHION_IVEL/"), std::vector<std::string>{"1.png"});
+}
+
+TEST_F(Disk, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse)
+{
+    const fs::path own = folder.path() / "storage";
+    const auto namesIn = [](const fs::path& place) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(place))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const auto draftsIn = [&](const fs::path& place) {
+        std::set<std::string> drafts;
+        std::ranges::copy_if(namesIn(place), std::inserter(drafts, drafts.end()),
+                             [](const std::string& name) { return name.starts_with(".ivel-draft-"); });
+        return drafts;
+    };
+
+    Mutator mutator;
+    for (int round = 0; draftsIn(own).empty(); ++round) {
+        ASSERT_LT(round, 1000) << "no process was killed while it saved";
+        const pid_t child = spawn([this] {
+            for (;;)
+                storage.write(FILES[0], version(1));
+            return true;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(mutator.below(5000)));
+        kill(child, SIGKILL);
+        statusOf(child);
+    }
+    const std::string killed = *draftsIn(own).begin();
+
+    // A process that still saves, and one of this process's own number, which can only be an earlier one's.
+    const pid_t saving = spawn([] {
+        pause();
+        return true;
+    });
+    const std::string stillSaving = ".ivel-draft-" + std::to_string(saving);
+    const std::string sameNumber = ".ivel-draft-" + std::to_string(getpid());
+    fs::create_directory(folder.path() / "server");
+    for (const fs::path& file : {own / stillSaving, own / sameNumber, own / ".ivel-draft-", own / ".ivel-draft-1x",
+                                 own / "ivel-draft-1", folder.path() / "server" / killed})
+        std::ofstream(file) << "half";
+    fs::create_directory(own / ".ivel-draft-folder");
+
+    desktop::FileStorage(own, folder.path() / "sdcard").removeDrafts();
+    EXPECT_EQ(namesIn(own), (std::set<std::string>{"com.oru.glivel.data2", stillSaving, ".ivel-draft-",
+                                                   ".ivel-draft-1x", "ivel-draft-1", ".ivel-draft-folder"}));
+    EXPECT_EQ(namesIn(folder.path() / "server"), std::set{killed});
+    kill(saving, SIGKILL);
+    statusOf(saving);
 }
 
 TEST_F(Disk, AFullOrReadOnlyDiskKeepsTheOldFiles)

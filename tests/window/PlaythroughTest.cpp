@@ -193,6 +193,11 @@ TEST_F(Playthrough, FromAnEmptyHomeThroughEveryRoomToASecondStart)
     EXPECT_TRUE(contentOf(photo).starts_with("\xFF\xD8\xFF")) << photo << " is no JPEG";
     const std::string cartoon = contentOf(stored("cartoon"));
 
+    // What a run killed while saving leaves behind, under a number that no process can have.
+    const fs::path draft = stored("data2").parent_path() /
+                           (".ivel-draft-" + std::to_string(std::stoi(contentOf("/proc/sys/kernel/pid_max"))));
+    std::ofstream(draft) << "half";
+
     // Nobody clicks the setup screen's button now: only a remembered player gets to the hub.
     start();
     passTitle();
@@ -200,6 +205,7 @@ TEST_F(Playthrough, FromAnEmptyHomeThroughEveryRoomToASecondStart)
     ASSERT_EQ(leave(), 0);
     EXPECT_EQ(contentOf(stored("cartoon")), cartoon);
     EXPECT_TRUE(nicknameIsKept());
+    EXPECT_FALSE(fs::exists(draft));
 }
 
 } // namespace

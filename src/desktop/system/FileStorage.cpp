@@ -3,6 +3,9 @@
 #include "platform/PercentCoding.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -48,11 +51,46 @@ bool writeThrough(const fs::path& file, platform::ByteView bytes)
     return std::fflush(stream.get()) == 0 && ::fdatasync(::fileno(stream.get())) == 0;
 }
 
+/// The process whose write a file is the draft of; none for a file that is no draft.
+std::optional<pid_t> writerOf(std::string_view name)
+{
+    if (!name.starts_with(DRAFT_PREFIX))
+        return std::nullopt;
+    name.remove_prefix(DRAFT_PREFIX.size());
+    pid_t process = 0;
+    std::from_chars(name.data(), name.data() + name.size(), process);
+    if (process <= 0 || std::to_string(process) != name)
+        return std::nullopt;
+    return process;
+}
+
+/// Also true of a process of another user, which may not be signalled.
+bool isRunning(pid_t process)
+{
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
 } // namespace
 
 FileStorage::FileStorage(fs::path applicationFolder, fs::path sharedFolder)
     : _applicationFolder(std::move(applicationFolder)), _sharedFolder(std::move(sharedFolder))
 {}
+
+void FileStorage::removeDrafts()
+{
+    std::vector<fs::path> stale;
+    std::error_code error;
+    for (fs::directory_iterator entry(_applicationFolder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code vanished;
+        const auto writer = writerOf(entry->path().filename().string());
+        // A write takes its draft away before it returns, so a draft of this very process is an earlier one's.
+        if (writer && entry->symlink_status(vanished).type() == fs::file_type::regular &&
+            (*writer == ::getpid() || !isRunning(*writer)))
+            stale.push_back(entry->path());
+    }
+    for (const fs::path& draft : stale)
+        fs::remove(draft, error);
+}
 
 bool FileStorage::exists(std::string_view path) const
 {

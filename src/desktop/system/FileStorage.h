@@ -13,6 +13,10 @@ class FileStorage : public platform::Storage
 public:
     FileStorage(std::filesystem::path applicationFolder, std::filesystem::path sharedFolder);
 
+    /// For a start, before the first write: removes from the application folder the drafts of writes that ended with
+    /// their process. The drafts of processes that still run, other files and other folders stay as they are.
+    void removeDrafts();
+
     bool exists(std::string_view path) const override;
     std::optional<platform::Bytes> read(std::string_view path) const override;
     bool write(std::string_view path, platform::ByteView bytes) override;
