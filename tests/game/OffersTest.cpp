@@ -125,16 +125,21 @@ TEST(Offers, AreChosenByLanguageAndByWhatThePhoneHas)
     }
 }
 
-class EventButtonLayout : public testing::TestWithParam<Lang>
+/// A language, and the height of the banner's strip.
+class EventButtonLayout : public testing::TestWithParam<std::tuple<Lang, int>>
 {
 protected:
     EventButtonLayout()
     {
         phone.options().screen = {1200, 720};
+        phone.native().answer("GetDp", strip() == 44 ? 400 : 600);
         phone.storage().write("com.oru.glivel.guide1", {});
         phone.goToHub();
         phone.chance().fix(ScriptedChance::NEVER);
     }
+
+    static Lang language() { return std::get<0>(GetParam()); }
+    static int strip() { return std::get<1>(GetParam()); }
 
     /// Neither covers the control, nor keeps a finger from it.
     void expectClear(std::string_view control, int index = 0)
@@ -144,9 +149,12 @@ protected:
         EXPECT_TRUE(phone.canTap(control)) << control;
     }
 
-    void shoot(const std::string& name) { phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en")); }
+    void shoot(const std::string& name)
+    {
+        phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en") + "-" + std::to_string(strip()));
+    }
 
-    TestPhone phone{fullPortal(Json::object(), GetParam())};
+    TestPhone phone{fullPortal(Json::object(), language())};
 };
 
 TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
@@ -163,13 +171,14 @@ TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
     phone.tap("decoBtn");
     phone.wait(1s);
     shoot("stickers");
-    expectClear("backBtn", 1);
+    EXPECT_FALSE(phone.shows("evtBtn")) << "the panel's column has no room for it";
     for (const char* control : {"extIcon0000", "resetBtnS", "doneBtnS"})
-        expectClear(control);
+        EXPECT_TRUE(phone.canTap(control)) << control;
     phone.tap("extIcon0000");
     EXPECT_EQ(phone.find<PopDeco>()->getDecoList().size(), 1U);
     phone.tap("doneBtnS");
     phone.wait(0.5s);
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), PopDeco::EVENT_BUTTON_PLACE) << "back with the panel closed";
 
     phone.tap("uploadBtn");
     phone.waitFor("yesBtn");
@@ -256,7 +265,8 @@ TEST_P(EventButtonLayout, LeavesEveryControlUnderItsCornerWithinReach)
              phone.tap("caDecoBtn");
              phone.wait(1s);
          },
-         {"thumbBg0000", "resetBtnS", "doneBtnS"}},
+         {"thumbBg0000", "resetBtnS", "doneBtnS"},
+         true},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -275,7 +285,19 @@ TEST_P(EventButtonLayout, LeavesEveryControlUnderItsCornerWithinReach)
     EXPECT_EQ(phone.find<PopCartoonDeco>()->getDecoList(0, 0, 10000).size(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EventButtonLayout, testing::Values(Lang::ko, Lang::ja, Lang::en));
+/// As "ko_44".
+std::string nameOf(const testing::TestParamInfo<std::tuple<Lang, int>>& each)
+{
+    const Lang lang = std::get<0>(each.param);
+    return std::string(lang == Lang::ko   ? "ko"
+                       : lang == Lang::ja ? "ja"
+                                          : "en") +
+           "_" + std::to_string(std::get<1>(each.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventButtonLayout,
+                         testing::Combine(testing::Values(Lang::ko, Lang::ja, Lang::en), testing::Values(44, 64)),
+                         nameOf);
 
 } // namespace
 } // namespace ivel::test

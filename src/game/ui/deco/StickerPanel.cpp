@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/Run.h"
 #include "game/StageSize.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/StarMark.h"
@@ -97,6 +98,7 @@ void StickerPanel::init()
 {
     dismiss();
     setVisible(true);
+    AdMgr::getInstance().tuckAdfreeBtn(_motion);
     _palette->setPosition(PALETTE_START);
     _palette->init();
     _shade->setX(STAGE_WIDTH);

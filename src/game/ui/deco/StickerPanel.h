@@ -20,8 +20,8 @@ class TextureAtlas;
 class StickerPanel : public Sprite
 {
 public:
-    /// Where an owner stands the event button while it is open: between its close button and the panel's reset
-    /// button, where neither its column nor the palette lies.
+    /// Where an owner stands the event button while it is open, below its close button. The panel itself keeps the
+    /// button out of sight: over the taller banner strip, its column leaves the button no room.
     static constexpr Point EVENT_BUTTON_PLACE{48, 206};
 
     /// The layer holds the placed stickers and nothing else. It is handed over once, before the first opening.
@@ -84,7 +84,7 @@ private:
     Rect _dropZone;
     int _held = 0;
 
-    /// The slides and delays of an opening or a closing.
+    /// The slides and delays of an opening or a closing, and the event button's absence while it is open.
     Scope _motion;
     /// The listeners, while the controls are alive.
     Scope _alive;
