@@ -1,5 +1,9 @@
 #include "AdsFixture.h"
 #include "game/Game.h"
+#include "game/objects/CateObj.h"
+#include "game/objects/ColorObj.h"
+#include "game/objects/ThumbObj.h"
+#include "game/screens/hub/EventPost.h"
 #include "game/ui/PopCartoonDeco.h"
 #include "game/ui/PopDeco.h"
 
@@ -125,7 +129,8 @@ TEST(Offers, AreChosenByLanguageAndByWhatThePhoneHas)
     }
 }
 
-/// A language, and the height of the banner's strip.
+/// A language, and the height of the banner's strip. The contest's samples crown two queens, so the hub's post
+/// stands with them.
 class EventButtonLayout : public testing::TestWithParam<std::tuple<Lang, int>>
 {
 protected:
@@ -141,6 +146,13 @@ protected:
     static Lang language() { return std::get<0>(GetParam()); }
     static int strip() { return std::get<1>(GetParam()); }
 
+    static PhoneOptions options()
+    {
+        PhoneOptions options = fullPortal(Json::object(), language());
+        options.samples = true;
+        return options;
+    }
+
     /// Neither covers the control, nor keeps a finger from it.
     void expectClear(std::string_view control, int index = 0)
     {
@@ -149,13 +161,96 @@ protected:
         EXPECT_TRUE(phone.canTap(control)) << control;
     }
 
+    /// The event button, and the post while it stands, in full sight, neither over the other nor over a control of
+    /// the hub, and each within a finger's reach.
+    void expectHubClear()
+    {
+        ASSERT_TRUE(phone.shows("evtBtn"));
+        std::vector<std::pair<std::string, Rect>> shown{{"event button", phone.boundsOf("evtBtn")}};
+        EXPECT_TRUE(phone.canTap("evtBtn"));
+        if (const EventPost* post = phone.find<EventPost>()) {
+            shown.emplace_back("post", post->globalBounds());
+            EXPECT_TRUE(phone.canTap(*post));
+        }
+        const Rect free{0, 0, 800, 480.f - static_cast<float>(strip())};
+        for (const auto& [name, bounds] : shown)
+            EXPECT_EQ(bounds.intersection(free), bounds) << "the " << name << " lies off the screen or on the banner";
+
+        std::vector<std::pair<std::string, Rect>> controls;
+        for (const char* control : {"starBg0001", "gameListBtn", "nameBg", "modifyBtn", "lookBtn", "cameraBtn",
+                                    "stageBtn", "cartoonBtn", "randomBtn", "resetBtn", "freeStarBtn"}) {
+            EXPECT_TRUE(phone.canTap(control)) << control;
+            controls.emplace_back(control, phone.boundsOf(control));
+        }
+        for (const CateObj* tab : phone.findAll<CateObj>())
+            controls.emplace_back("tab", tab->globalBounds());
+        for (const ThumbObj* cell : phone.findAll<ThumbObj>())
+            controls.emplace_back("cell", cell->globalBounds());
+        for (const ColorObj* colours : phone.findAll<ColorObj>())
+            controls.emplace_back("colour strip", colours->globalBounds());
+        for (std::size_t one = 0; one < shown.size(); ++one) {
+            const auto& [name, bounds] = shown[one];
+            for (std::size_t other = one + 1; other < shown.size(); ++other)
+                EXPECT_FALSE(bounds.intersects(shown[other].second)) << "the " << name << " covers the other";
+            for (const auto& [control, under] : controls)
+                EXPECT_FALSE(bounds.intersects(under)) << "the " << name << " covers the " << control;
+        }
+    }
+
     void shoot(const std::string& name)
     {
         phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en") + "-" + std::to_string(strip()));
     }
 
-    TestPhone phone{fullPortal(Json::object(), language())};
+    TestPhone phone{options()};
 };
+
+TEST_P(EventButtonLayout, LeavesThePostAndTheHubsControlsInSightNormalAndZoomed)
+{
+    ASSERT_EQ(Game::adMaskY(), strip());
+    ASSERT_TRUE(phone.find<EventPost>());
+    EXPECT_EQ(BoardMgr::getInstance().getEvtDataNum(), 2) << "the samples' two queens";
+    shoot("hub");
+    expectHubClear();
+    phone.tap("lookBtn");
+    phone.wait(1s);
+    shoot("hub-zoomed");
+    expectHubClear();
+
+    for (const std::string heading : {"winBgF", "caQueenMark"}) {
+        phone.tap(*phone.find<EventPost>());
+        phone.wait(1s);
+        EXPECT_TRUE(phone.shows(heading));
+        EXPECT_FALSE(phone.shows("evtBtn")) << "the announcement covers the whole screen";
+        shoot("hub-" + heading);
+        phone.tap("xBtn");
+        phone.wait(0.5s);
+        shoot("hub-zoomed-waiting-" + std::to_string(BoardMgr::getInstance().getEvtDataNum()));
+    }
+    EXPECT_FALSE(phone.find<EventPost>());
+    phone.tap("lookBtn");
+    phone.wait(1s);
+    shoot("hub-waiting-0");
+    expectHubClear();
+
+    // It stands above the hub's own popups, clear of their buttons.
+    phone.tap("freeStarBtn");
+    phone.wait(0.5s);
+    shoot("hub-video-question");
+    expectClear("yesBtn");
+    expectClear("noBtn");
+    phone.tap("noBtn");
+    phone.wait(0.5s);
+    phone.find<Game>()->showCustomPopup("tip", "game");
+    phone.wait(0.5s);
+    shoot("hub-tip");
+    expectClear("yesBtn");
+    phone.tap("yesBtn");
+    phone.wait(0.5s);
+
+    phone.tap("evtBtn");
+    EXPECT_TRUE(phone.shows("xBtnA"));
+}
 
 TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
 {
@@ -224,7 +319,6 @@ TEST_P(EventButtonLayout, LeavesEveryControlUnderItsCornerWithinReach)
         phone.settle();
     };
     const Place places[] = {
-        {"hub", [] {}, {"thumbHair0001"}},
         {"level",
          [this] {
              phone.tap("starBg");
@@ -235,9 +329,7 @@ TEST_P(EventButtonLayout, LeavesEveryControlUnderItsCornerWithinReach)
         {"vote",
          [this] {
              phone.find<Game>()->showCustomPopup("randvote");
-             phone.wait(0.5s);
-             phone.tap("yesBtn");
-             phone.wait(0.5s);
+             phone.wait(1s);
          },
          {"xBtn"},
          true},

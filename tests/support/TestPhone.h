@@ -96,6 +96,7 @@ public:
     bool showsText(std::string_view words) { return !sight().shown(Sight::text(words)).empty(); }
     int count(std::string_view picture) { return static_cast<int>(sight().shown(Sight::picture(picture)).size()); }
     bool canTap(std::string_view picture) { return !sight().reachable(Sight::picture(picture)).empty(); }
+    bool canTap(const DisplayObject& object) { return sight().reach(object).has_value(); }
     /// The bounds of the `index`th picture of that name that is shown, in the coordinates of its tree.
     Rect boundsOf(std::string_view picture, int index = 0);
 

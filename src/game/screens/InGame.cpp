@@ -32,8 +32,9 @@ constexpr Seconds ZOOM_TIME = 0.3s;
 constexpr Seconds ARRIVAL_DELAY = 0.7s;
 
 constexpr Point NAME_PLATE{158, 2};
-/// Below the level star, clear of the wardrobe and of the room's buttons.
-constexpr Point EVENT_BUTTON_PLACE{48, 145};
+/// Its centre, lifted by the banner with the bottom bar: between the video button and the random button, over no face
+/// and no control, whether zoomed or not.
+constexpr Point EVENT_BUTTON_PLACE{198, 431};
 constexpr float COLUMN_X = 6;
 constexpr float COLUMN_SCALE = 0.95f;
 constexpr float SMALL_SCALE = 0.9f;
@@ -130,7 +131,7 @@ void InGame::enter()
     takeStarBtn();
     _entryFlow.startAds();
     _video->start(_visit);
-    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _visit);
+    AdMgr::getInstance().moveAdfreeBtn(aboveBanner(EVENT_BUTTON_PLACE.x, EVENT_BUTTON_PLACE.y), _visit);
 }
 
 void InGame::leave()

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/Lang.h"
 #include "game/StageSize.h"
+#include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/util/Effect.h"
 
@@ -37,6 +38,8 @@ void QueenPopup::init(const BoardDataPtr& queen)
 {
     removeChildren();
     popIn();
+    // Over the whole screen, the event button would lie on the picture or on the close button.
+    AdMgr::getInstance().tuckAdfreeBtn(_opening);
 
     const TextureAtlas& atlas = Assets::getPopup();
     addBackdrop(0, STAGE_CENTRE);
