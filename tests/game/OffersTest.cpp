@@ -233,20 +233,25 @@ TEST_P(EventButtonLayout, LeavesThePostAndTheHubsControlsInSightNormalAndZoomed)
     shoot("hub-waiting-0");
     expectHubClear();
 
-    // It stands above the hub's own popups, clear of their buttons.
+    // It stands above the hub's own popups, clear of their frames, and comes back when they close.
+    const Point inTheBar = phone.boundsOf("evtBtn").centre();
     phone.tap("freeStarBtn");
     phone.wait(0.5s);
     shoot("hub-video-question");
+    expectClear("popBgS");
     expectClear("yesBtn");
     expectClear("noBtn");
     phone.tap("noBtn");
     phone.wait(0.5s);
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), inTheBar);
     phone.find<Game>()->showCustomPopup("tip", "game");
     phone.wait(0.5s);
     shoot("hub-tip");
+    expectClear("descPopBg");
     expectClear("yesBtn");
     phone.tap("yesBtn");
     phone.wait(0.5s);
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), inTheBar);
 
     phone.tap("evtBtn");
     EXPECT_TRUE(phone.shows("xBtnA"));

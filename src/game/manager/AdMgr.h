@@ -56,6 +56,9 @@ public:
     /// or out of sight with its offer standing, until `scope` is next cleared.
     void moveAdfreeBtn(Point place, Scope& scope) { _offers.moveButton(place, scope); }
     void tuckAdfreeBtn(Scope& scope) { _offers.tuckButton(scope); }
+    /// For a popup in the middle of the stage: where the button stands on `area` of the stage, it goes back to its
+    /// corner until `scope` is next cleared.
+    void keepAdfreeBtnOff(const Rect& area, Scope& scope) { _offers.keepButtonOff(area, scope); }
     /// Chooses this run's offer, on the first call that may.
     void isAdoru();
     /// Settles the rewards that waited for the player's return.

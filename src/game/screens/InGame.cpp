@@ -127,11 +127,12 @@ void InGame::enter()
     addNamePlate();
     _wardrobe->start(_visit, ARRIVAL_DELAY);
     addPostAndVideo();
+    // Before the popups, which may send the event button back to its corner while they lie over its place.
+    AdMgr::getInstance().moveAdfreeBtn(aboveBanner(EVENT_BUTTON_PLACE.x, EVENT_BUTTON_PLACE.y), _visit);
     _entryFlow.openPopups();
     takeStarBtn();
     _entryFlow.startAds();
     _video->start(_visit);
-    AdMgr::getInstance().moveAdfreeBtn(aboveBanner(EVENT_BUTTON_PLACE.x, EVENT_BUTTON_PLACE.y), _visit);
 }
 
 void InGame::leave()

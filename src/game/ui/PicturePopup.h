@@ -28,6 +28,7 @@ protected:
     /// Takes the place of any earlier picture.
     void setPicture(Bitmap picture);
     void dropPicture() { _picture->removeChildren(); }
+    const Sprite& picture() const { return *_picture; }
 
     /// Both are for an opening that has just begun, and end with it.
     void beginOpening(std::function<void()> onCloseButton);

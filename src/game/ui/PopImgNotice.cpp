@@ -19,6 +19,7 @@ void PopImgNotice::init()
     const std::string url = portalAddress("/upload/notice/" + notice.picture);
     PictureCache::notices().load(_opening, notice.picture, url, [this, action = notice.action](Bitmap picture) {
         setPicture(std::move(picture));
+        keepEventButtonOff(this->picture());
         onPictureTouched([this, action] {
             followNoticeAction(action);
             hide();

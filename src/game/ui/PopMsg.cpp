@@ -66,7 +66,8 @@ PopMsg::PopMsg(Game& game) : _game(game)
 {
     const TextureAtlas& atlas = Assets::getPopup();
     addBackdrop(BACKDROP_ALPHA);
-    add<Image>(atlas.getTexture("popBgS0000"))->centrePivot();
+    _frame = add<Image>(atlas.getTexture("popBgS0000"));
+    _frame->centrePivot();
     _text = addAt<TextField>({TEXT_BOX.x, TEXT_BOX.y}, TEXT_BOX.width, TEXT_BOX.height, "", messageFormat());
     _okBtn = addAt<Button>({LONE_OK_X, BUTTON_Y}, atlas.getTexture(langFrame("yesBtn")));
     _cancelBtn = addAt<Button>({CANCEL_X, BUTTON_Y}, atlas.getTexture(langFrame("noBtn")));
@@ -100,6 +101,7 @@ void PopMsg::show(Request request)
 {
     _shown = std::move(request);
     popIn();
+    keepEventButtonOff(*_frame);
     if (const Message* message = findMessage(_shown.key))
         present(*message);
     _okBtn->onTriggered(_opening, [this] { confirm(); });

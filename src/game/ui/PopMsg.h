@@ -11,6 +11,7 @@ namespace ivel {
 
 class Button;
 class Game;
+class Image;
 class TextField;
 struct Message;
 
@@ -52,6 +53,7 @@ private:
     void dismiss();
 
     Game& _game;
+    std::shared_ptr<Image> _frame;
     std::shared_ptr<TextField> _text;
     std::shared_ptr<Button> _okBtn;
     std::shared_ptr<Button> _cancelBtn;

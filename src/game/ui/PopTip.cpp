@@ -53,6 +53,7 @@ void PopTip::init(std::string_view kind)
     if (const Tip* tip = findTip(kind))
         _text->setText(textOf(*tip));
     open();
+    keepEventButtonOff(*_background);
     _okBtn->onTriggered(_opening, [this] { confirm(); });
 }
 

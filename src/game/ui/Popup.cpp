@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "game/StageSize.h"
+#include "game/manager/AdMgr.h"
 
 namespace ivel {
 
@@ -42,6 +43,15 @@ std::shared_ptr<Quad> Popup::addBackdrop(float alpha, Point centre)
     auto backdrop = addAt<Quad>(centre - Point{STAGE_WIDTH, STAGE_HEIGHT}, 2 * STAGE_WIDTH, 2 * STAGE_HEIGHT, BLACK);
     backdrop->setAlpha(alpha);
     return backdrop;
+}
+
+void Popup::keepEventButtonOff(const DisplayObject& frame)
+{
+    // Where the frame will be once the popup has grown to its full size.
+    Rect area = frame.boundsIn(*this);
+    area.x += x();
+    area.y += y();
+    AdMgr::getInstance().keepAdfreeBtnOff(area, _opening);
 }
 
 } // namespace ivel

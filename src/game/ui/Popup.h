@@ -32,6 +32,10 @@ protected:
     /// Adds a black sheet around `centre` that takes every touch, and still covers the stage at half size.
     std::shared_ptr<Quad> addBackdrop(float alpha, Point centre = {});
 
+    /// For an opening that has just begun: the event button, which lies above the popups, stays off `frame` until
+    /// the opening ends.
+    void keepEventButtonOff(const DisplayObject& frame);
+
     /// Owns every listener, tween, delayed call and request of one opening.
     Scope _opening;
 };

@@ -175,6 +175,12 @@ void Offers::tuckButton(Scope& scope)
     requestPlace(std::nullopt, scope);
 }
 
+void Offers::keepButtonOff(const Rect& area, Scope& scope)
+{
+    if (_badge && _badge->sprite->visible() && _button->globalBounds().intersects(area))
+        requestPlace(_badge->home, scope);
+}
+
 void Offers::requestPlace(std::optional<Point> place, Scope& scope)
 {
     if (!_badge)

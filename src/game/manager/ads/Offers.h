@@ -25,6 +25,9 @@ public:
     void moveButton(Point place, Scope& scope);
     /// Keeps the event button out of sight, its offer standing, until `scope` is next cleared.
     void tuckButton(Scope& scope);
+    /// Stands the event button back in its corner until `scope` is next cleared, where it now stands in sight on `area`
+    /// of the stage: a popup in the middle of the stage keeps clear of that corner.
+    void keepButtonOff(const Rect& area, Scope& scope);
 
     bool isAdFree() const { return _adFree; }
     void setAdFree(bool adFree) { _adFree = adFree; }
