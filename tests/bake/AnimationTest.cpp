@@ -177,10 +177,12 @@ TEST_F(AnimationTest, NoLegComesOutThroughTheSideOfALongSkirt)
     }
 }
 
-/// The cloth below the knee hangs from it: it goes where the knee goes, but takes only a part of a kick.
+/// The cloth below the knee hangs from it: it goes where the knee goes, but takes only a part of a kick, and less of a
+/// shin that comes back in under a knee thrust out, so that it stays with the cloth of the thigh.
 TEST_F(AnimationTest, TheClothBelowTheKneeLagsAKickingShin)
 {
     int kicks = 0;
+    int tucks = 0;
     for (const Motion& motion : loadMotions(IVEL_ART, rig)) {
         for (double beat = 0; beat <= motion.beats; beat += 0.25) {
             const Pose pose = bodyAt(rig, motion, beat);
@@ -198,10 +200,16 @@ TEST_F(AnimationTest, TheClothBelowTheKneeLagsAKickingShin)
                     ++kicks;
                     EXPECT_LT(std::abs(hang), 0.75 * std::abs(kick));
                 }
+                // Towards her middle: +x is her left.
+                if (kick * (side == std::string("L") ? 1 : -1) > 20) {
+                    ++tucks;
+                    EXPECT_LT(std::abs(hang), 0.3 * std::abs(kick));
+                }
             }
         }
     }
     EXPECT_GT(kicks, 10);
+    EXPECT_GT(tucks, 4);
 }
 
 /// All items share one texture, and what the halves of the long skirts take from it, every hair, hat and skirt pays for
@@ -224,20 +232,25 @@ TEST_F(AnimationTest, TheHalvesOfTheLongSkirtsTakeLittleOfTheTexture)
     EXPECT_LT(pixels, MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE / 50.0);
 }
 
-/// A half of a long skirt that a leg turns out must read as cloth: it fades in along its inner edge and below its joint
-/// instead of beginning at a straight cut, and the thigh's goes on down to the hem.
+/// A half of a long skirt that a leg turns out must read as cloth: it fades along its inner edge and where it is cut
+/// across instead of ending at a straight cut. The thigh's ends just below the knee, over the top of the shin's, which
+/// reaches up under it, so that a bent knee opens no gap between them and a kick shows no part of the skirt twice.
 TEST_F(AnimationTest, TheHalvesOfALongSkirtFadeInsteadOfEndingInACut)
 {
     const test::TempFolder folder;
     const Wardrobe wardrobe(IVEL_ART, Cache(folder.path() / "cache"));
     const Look maxi = wardrobe.look(Category::Pants, 7);
-    const auto halfOf = [&](const RigNode& cloth) {
-        return wardrobe.piece(maxi, *std::ranges::find(cloth.children, true, &RigNode::skirtSide), 'a');
+    const auto sideOf = [&](const RigNode& cloth) -> const RigNode& {
+        return *std::ranges::find(cloth.children, true, &RigNode::skirtSide);
     };
     const RigNode& leg = *std::ranges::find(wardrobe.rig().parts, "L_leg_1", &RigNode::name);
-    const Piece* thigh = halfOf(*std::ranges::find(leg.children, "Pants_2", &RigNode::name));
-    const Piece* shin = halfOf(*std::ranges::find(wardrobe.rig().parts, "L_skirt", &RigNode::name));
-    ASSERT_TRUE(thigh && shin);
+    const RigNode& thighSide = sideOf(*std::ranges::find(leg.children, "Pants_2", &RigNode::name));
+    const RigNode& shinSide = sideOf(*std::ranges::find(wardrobe.rig().parts, "L_skirt", &RigNode::name));
+    const RigNode& skirt = std::ranges::find(wardrobe.rig().parts, "Skirt", &RigNode::name)->children.at(0);
+    const Piece* thigh = wardrobe.piece(maxi, thighSide, 'a');
+    const Piece* shin = wardrobe.piece(maxi, shinSide, 'a');
+    const Piece* whole = wardrobe.piece(maxi, skirt, 'a');
+    ASSERT_TRUE(thigh && shin && whole);
 
     const auto alphaAt = [&](const Piece& piece, double x, double y) {
         const Bitmap drawn = rasterise(piece.picture, wardrobe.cache());
@@ -250,12 +263,16 @@ TEST_F(AnimationTest, TheHalvesOfALongSkirtFadeInsteadOfEndingInACut)
     EXPECT_EQ(alphaAt(*thigh, 8, 45), 255);
     EXPECT_LT(alphaAt(*shin, .3, knee + 40), 64);
     EXPECT_EQ(alphaAt(*shin, 8, knee + 40), 255);
-    // Across the skirt below the knee, where the shin's half fades in under the thigh's.
-    EXPECT_LT(alphaAt(*shin, 20, knee + 1), 64);
-    EXPECT_THAT(alphaAt(*shin, 20, knee + 7), AllOf(Gt(64), Lt(192)));
-    EXPECT_EQ(alphaAt(*shin, 20, knee + 16), 255);
-    EXPECT_EQ(alphaAt(*thigh, 20, knee + 7), 255);
-    EXPECT_EQ(thigh->box.y + thigh->box.height, shin->box.y + shin->box.height);
+    // Across the skirt about the knee: the thigh's fades out just below it, over the shin's, which fades in well above.
+    const double thighEnd = knee + thighSide.lap;
+    const double shinTop = knee - shinSide.lap;
+    EXPECT_EQ(alphaAt(*thigh, 20, knee), 255);
+    EXPECT_THAT(alphaAt(*thigh, 20, thighEnd - 2), AllOf(Gt(64), Lt(192)));
+    EXPECT_LE(thigh->box.y + thigh->box.height, thighEnd + 2);
+    EXPECT_THAT(alphaAt(*shin, 20, shinTop + 2), AllOf(Gt(64), Lt(192)));
+    EXPECT_EQ(alphaAt(*shin, 20, shinTop + 8), 255);
+    EXPECT_EQ(alphaAt(*shin, 20, thighEnd), 255);
+    EXPECT_NEAR(shin->box.y + shin->box.height, whole->box.y + whole->box.height, 1);
 }
 
 TEST(DollPlacerTest, DrawsTheDollInHerPoseAndNamesTheDrawingThatAsksAmiss)

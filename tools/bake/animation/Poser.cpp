@@ -43,10 +43,13 @@ constexpr double SKIRT_LIMIT = 8;
 constexpr double SKIRT_SPREAD_PER_DEGREE = 0.0035;
 constexpr double SKIRT_FLARE_PER_UNIT = 0.005;
 constexpr double SKIRT_WIDEST = 0.14;
-/// How much of the shin's turn the cloth below the knee takes: it hangs from the knee and lags behind a kick. It also
-/// sags, by this much of its length at a quarter turn, so that its hem still covers an ankle that comes up to it.
+/// How much of the shin's turn the cloth below the knee takes: it hangs from the knee and lags behind a kick. A shin
+/// that comes back in under a knee thrust out turns it less, so that it stays in line with the thigh's cloth and opens
+/// no gap beside the knee. It also sags, by this much of its length at a quarter turn, so that its hem still covers an
+/// ankle that comes up to it.
 constexpr double HEM_WITH_SHIN = 0.5;
-constexpr double HEM_SAG = 0.15;
+constexpr double HEM_WITH_TUCKED_SHIN = 0.2;
+constexpr double HEM_SAG = 0.3;
 constexpr double HAIR_BOUNCE_PER_UNIT = 0.003;
 
 constexpr double WRIST_DRAG = 0.35;
@@ -184,7 +187,7 @@ struct Body
         pose.bones[letterOf(side) + "_leg_3"] = leg.foot;
         BonePose hem = leg.shin;
         hem.scaleY *= 1 + HEM_SAG * std::min(1.0, std::abs(hem.rotation) / 90);
-        hem.rotation *= HEM_WITH_SHIN;
+        hem.rotation *= hem.rotation * signOf(side) > 0 ? HEM_WITH_TUCKED_SHIN : HEM_WITH_SHIN;
         pose.bones[letterOf(side) + "_skirt"] = hem;
         (side == Side::Left ? pose.leftLeg : pose.rightLeg) = number(beat, Channel::Stance, side) > 0 ? 'B' : 'A';
     }

@@ -55,7 +55,7 @@ struct RigNode
     double lap = 0;
     double density = 0;
     bool flips = true;      ///< false: moved to the other side, but not mirrored
-    bool skirtSide = false; ///< shows the half of a long skirt on its own side, from its joint down
+    bool skirtSide = false; ///< shows the half of a long skirt on its own side, from its joint to the next or the hem
     bool hidden = false;
 };
 

@@ -40,7 +40,7 @@ std::string nameOf(const Look& look, const RigNode& layer, const std::string& gr
 /// Reaches below the calf's widest.
 constexpr double LONG_HEM = 100;
 
-/// How softly a half of a long skirt fades in at its inner edge.
+/// How softly a half of a long skirt fades in along its inner edge and where it is cut across.
 constexpr double FEATHER = 4;
 
 /// A skirt cut the same on both sides, whose halves can share one picture. Its print may differ: the half lies under
@@ -56,8 +56,10 @@ bool isMirrorImage(const Bitmap& drawn)
     return different <= MOST_DIFFERENT;
 }
 
-/// A gradient from black to white, between two points.
-void appendFade(pugi::xml_node defs, const std::string& id, Pivot from, Pivot to)
+/// A gradient from black to white and back between two points, with "stops" as how far from the first and whether
+/// white.
+void appendFade(pugi::xml_node defs, const std::string& id, Pivot from, Pivot to,
+                const std::vector<std::pair<double, bool>>& stops)
 {
     auto gradient = defs.append_child("linearGradient");
     setAttribute(gradient, "id", id);
@@ -66,25 +68,32 @@ void appendFade(pugi::xml_node defs, const std::string& id, Pivot from, Pivot to
     setAttribute(gradient, "y1", from.y);
     setAttribute(gradient, "x2", to.x);
     setAttribute(gradient, "y2", to.y);
-    for (const auto& [offset, colour] : {std::pair(0, "#000"), std::pair(1, "#fff")}) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    for (const auto& [at, isWhite] : stops) {
         auto stop = gradient.append_child("stop");
-        setAttribute(stop, "offset", offset);
-        setAttribute(stop, "stop-color", colour);
+        setAttribute(stop, "offset", at / length);
+        setAttribute(stop, "stop-color", isWhite ? "#fff" : "#000");
     }
 }
 
-/// A long skirt lends each leg its own half from the joint down, so that the cloth goes out with a leg that kicks or
-/// spreads, and no leg comes out through its side. At rest that half lies under the skirt. It fades in along its inner
-/// edge and over its lap below the joint, so that a turned half reads as a fold and not as a cut flap. The other
-/// side's half is turned over here when "turnedOver". The skirt is seen through the doll's canvas.
+/// A long skirt lends each leg its own half, so that the cloth goes out with a leg that kicks or spreads, and no leg
+/// comes out through its side. At rest that half lies under the skirt. It reaches its lap past each of its joints: the
+/// thigh's just below the knee, the shin's up under the thigh's, so that a bent knee opens no gap between them and a
+/// kick shows each part of the skirt once. It fades out over the end of that reach and along its inner edge, so that a
+/// turned half reads as a fold and not as a cut flap. The other side's half is turned over here when "turnedOver". The
+/// skirt is seen through the doll's canvas.
 void cutSkirtSide(Svg& skirt, const RigNode& layer, bool turnedOver)
 {
-    const double top = layer.from->pivot.y;
-    const double height = DOLL_CANVAS.y + DOLL_CANVAS.height - top;
+    const double top = layer.from->pivot.y - layer.lap;
+    const double bottom = layer.to ? layer.to->pivot.y + layer.lap : DOLL_CANVAS.y + DOLL_CANVAS.height;
+    const double height = bottom - top;
+    std::vector<std::pair<double, bool>> down = {{0, false}, {FEATHER, true}};
+    if (layer.to)
+        down.insert(down.end(), {{height - FEATHER, true}, {height, false}});
     auto defs = skirt.defs();
     const double width = -DOLL_CANVAS.x;
-    appendFade(defs, "skirt-side-across", {0, 0}, {FEATHER, 0});
-    appendFade(defs, "skirt-side-down", {0, top}, {0, top + layer.lap});
+    appendFade(defs, "skirt-side-across", {0, 0}, {FEATHER, 0}, {{0, false}, {FEATHER, true}});
+    appendFade(defs, "skirt-side-down", {0, top}, {0, bottom}, down);
 
     // The fades multiply: one mask's rectangle is itself masked by the other.
     const auto appendMask = [&](const std::string& id, const std::string& fill) {
