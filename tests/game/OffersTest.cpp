@@ -235,23 +235,27 @@ TEST_P(EventButtonLayout, LeavesThePostAndTheHubsControlsInSightNormalAndZoomed)
 
     // It stands above the hub's own popups, clear of their frames, and comes back when they close.
     const Point inTheBar = phone.boundsOf("evtBtn").centre();
-    phone.tap("freeStarBtn");
-    phone.wait(0.5s);
-    shoot("hub-video-question");
-    expectClear("popBgS");
-    expectClear("yesBtn");
-    expectClear("noBtn");
-    phone.tap("noBtn");
-    phone.wait(0.5s);
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), inTheBar);
-    phone.find<Game>()->showCustomPopup("tip", "game");
-    phone.wait(0.5s);
-    shoot("hub-tip");
-    expectClear("descPopBg");
-    expectClear("yesBtn");
-    phone.tap("yesBtn");
-    phone.wait(0.5s);
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), inTheBar);
+    struct Over
+    {
+        std::function<void()> open;
+        std::string shot;
+        std::vector<std::string_view> clear;
+        std::string_view close;
+    };
+    const Over popups[] = {
+        {[this] { phone.tap("freeStarBtn"); }, "hub-video-question", {"popBgS", "yesBtn", "noBtn"}, "noBtn"},
+        {[this] { phone.find<Game>()->showCustomPopup("tip", "game"); }, "hub-tip", {"descPopBg", "yesBtn"}, "yesBtn"},
+    };
+    for (const auto& [open, shot, clear, close] : popups) {
+        open();
+        phone.wait(0.5s);
+        shoot(shot);
+        for (const std::string_view control : clear)
+            expectClear(control);
+        phone.tap(close);
+        phone.wait(0.5s);
+        EXPECT_EQ(phone.boundsOf("evtBtn").centre(), inTheBar) << shot;
+    }
 
     phone.tap("evtBtn");
     EXPECT_TRUE(phone.shows("xBtnA"));
