@@ -1,11 +1,18 @@
 #include "AdsFixture.h"
 #include "game/Game.h"
+#include "game/StageSize.h"
+#include "game/manager/AniMgr.h"
+#include "game/manager/StarMgr.h"
 #include "game/objects/CateObj.h"
 #include "game/objects/ColorObj.h"
+#include "game/objects/StarObj.h"
 #include "game/objects/ThumbObj.h"
+#include "game/objects/ani/CharAni.h"
+#include "game/objects/ani/CharSp.h"
 #include "game/screens/hub/EventPost.h"
 #include "game/ui/PopCartoonDeco.h"
 #include "game/ui/PopDeco.h"
+#include "game/ui/PopImgNotice.h"
 
 namespace ivel::test {
 namespace {
@@ -129,6 +136,55 @@ TEST(Offers, AreChosenByLanguageAndByWhatThePhoneHas)
     }
 }
 
+/// Two popups over the event button's place and one that tucks it away, opened and closed in every order.
+TEST(Offers, TheEventButtonKeepsOffThePopupsOverItsPlaceInAnyOrder)
+{
+    TestPhone phone(fullPortal());
+    phone.goToHub();
+    const Point place = phone.boundsOf("evtBtn").centre();
+    const Rect over{place.x - 5, place.y - 5, 10, 10};
+
+    enum Held
+    {
+        FIRST_OVER,
+        SECOND_OVER,
+        TUCKED,
+    };
+    std::array<Held, 3> opening{FIRST_OVER, SECOND_OVER, TUCKED};
+    do {
+        std::array<Held, 3> closing{FIRST_OVER, SECOND_OVER, TUCKED};
+        do {
+            std::array<Scope, 3> scopes;
+            std::array<bool, 3> open{};
+            const auto expectWhere = [&] {
+                if (open[TUCKED]) {
+                    EXPECT_FALSE(phone.shows("evtBtn"));
+                    return;
+                }
+                ASSERT_TRUE(phone.shows("evtBtn"));
+                const Point at = phone.boundsOf("evtBtn").centre();
+                if (open[FIRST_OVER] || open[SECOND_OVER])
+                    EXPECT_FALSE(phone.boundsOf("evtBtn").intersects(over)) << at.x << ", " << at.y;
+                else
+                    EXPECT_EQ(at, place);
+            };
+            for (const Held held : opening) {
+                open[held] = true;
+                if (held == TUCKED)
+                    ads().tuckAdfreeBtn(scopes[held]);
+                else
+                    ads().keepAdfreeBtnOff(over, scopes[held]);
+                expectWhere();
+            }
+            for (const Held held : closing) {
+                open[held] = false;
+                scopes[held].clear();
+                expectWhere();
+            }
+        } while (std::ranges::next_permutation(closing).found);
+    } while (std::ranges::next_permutation(opening).found);
+}
+
 /// A language, and the height of the banner's strip. The contest's samples crown two queens, so the hub's post
 /// stands with them.
 class EventButtonLayout : public testing::TestWithParam<std::tuple<Lang, int>>
@@ -173,8 +229,10 @@ protected:
             EXPECT_TRUE(phone.canTap(*post));
         }
         const Rect free{0, 0, 800, 480.f - static_cast<float>(strip())};
+        const auto area = [](const Rect& some) { return some.width * some.height; };
         for (const auto& [name, bounds] : shown)
-            EXPECT_EQ(bounds.intersection(free), bounds) << "the " << name << " lies off the screen or on the banner";
+            EXPECT_NEAR(area(bounds.intersection(free)), area(bounds), 0.01F)
+                << "the " << name << " lies off the screen or on the banner";
 
         std::vector<std::pair<std::string, Rect>> controls;
         for (const char* control : {"starBg0001", "gameListBtn", "nameBg", "modifyBtn", "lookBtn", "cameraBtn",
@@ -197,6 +255,69 @@ protected:
         }
     }
 
+    /// The share of each area of the stage where a doll shows: the pixels that change when the dolls are hidden. The
+    /// event button is out of sight meanwhile.
+    std::vector<double> dollsOn(const std::vector<Rect>& areas)
+    {
+        Scope tucked;
+        ads().tuckAdfreeBtn(tucked);
+        CharSp& dolls = *AniMgr::getInstance().getCharSp();
+        const Bitmap with = phone.screenshot();
+        dolls.setVisible(false);
+        const Bitmap without = phone.screenshot();
+        dolls.setVisible(true);
+
+        const float density = static_cast<float>(with.width()) / STAGE_WIDTH;
+        std::vector<double> shares;
+        for (const Rect& area : areas) {
+            int pixels = 0;
+            int doll = 0;
+            for (int y = static_cast<int>(area.y * density); y < static_cast<int>((area.y + area.height) * density);
+                 ++y)
+                for (int x = static_cast<int>(area.x * density); x < static_cast<int>((area.x + area.width) * density);
+                     ++x) {
+                    ++pixels;
+                    const Pixel& shown = with.at(x, y);
+                    const Pixel& behind = without.at(x, y);
+                    doll +=
+                        std::abs(shown.r - behind.r) + std::abs(shown.g - behind.g) + std::abs(shown.b - behind.b) > 12;
+                }
+            shares.push_back(static_cast<double>(doll) / pixels);
+        }
+        return shares;
+    }
+
+    /// Over the dolls' idle moves: not zoomed, the event button lies on no doll; zoomed, on no more of them than the
+    /// bottom bar's own buttons do.
+    void expectDollsClear(bool zoomed)
+    {
+        double button = 0;
+        double bar = 0;
+        for (int moment = 0; moment < 8; ++moment) {
+            phone.wait(0.5s);
+            const std::vector<double> shares = dollsOn({phone.boundsOf("evtBtn"), phone.boundsOf("randomBtn"),
+                                                        phone.boundsOf("resetBtn"), phone.boundsOf("freeStarBtn")});
+            button = std::max(button, shares[0]);
+            bar = std::max(bar, *std::ranges::max_element(shares.begin() + 1, shares.end()));
+        }
+        if (zoomed)
+            EXPECT_LE(button, bar);
+        else
+            EXPECT_EQ(button, 0);
+    }
+
+    /// Through the setup screen, as a player does.
+    void chooseDolls(int count)
+    {
+        if (AniMgr::getInstance().getCharSp()->activeNum() == count)
+            return;
+        phone.tap("nameBg");
+        phone.settle();
+        phone.tap("selectMan" + std::to_string(count));
+        phone.tap("selectStart");
+        phone.settle();
+    }
+
     void shoot(const std::string& name)
     {
         phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en") + "-" + std::to_string(strip()));
@@ -205,17 +326,28 @@ protected:
     TestPhone phone{options()};
 };
 
-TEST_P(EventButtonLayout, LeavesThePostAndTheHubsControlsInSightNormalAndZoomed)
+TEST_P(EventButtonLayout, LeavesThePostTheDollsAndTheHubsControlsInSightNormalAndZoomed)
 {
     ASSERT_EQ(Game::adMaskY(), strip());
     ASSERT_TRUE(phone.find<EventPost>());
     EXPECT_EQ(BoardMgr::getInstance().getEvtDataNum(), 2) << "the samples' two queens";
-    shoot("hub");
-    expectHubClear();
+    for (const int dolls : {3, 2, 1}) {
+        SCOPED_TRACE(std::to_string(dolls) + " dolls");
+        chooseDolls(dolls);
+        ASSERT_EQ(AniMgr::getInstance().getCharSp()->activeNum(), dolls);
+        shoot("hub-" + std::to_string(dolls));
+        expectHubClear();
+        expectDollsClear(false);
+        phone.tap("lookBtn");
+        phone.wait(1s);
+        shoot("hub-zoomed-" + std::to_string(dolls));
+        expectHubClear();
+        expectDollsClear(true);
+        phone.tap("lookBtn");
+        phone.wait(1s);
+    }
     phone.tap("lookBtn");
     phone.wait(1s);
-    shoot("hub-zoomed");
-    expectHubClear();
 
     for (const std::string heading : {"winBgF", "caQueenMark"}) {
         phone.tap(*phone.find<EventPost>());
@@ -234,7 +366,7 @@ TEST_P(EventButtonLayout, LeavesThePostAndTheHubsControlsInSightNormalAndZoomed)
     expectHubClear();
 
     // It stands above the hub's own popups, clear of their frames, and comes back when they close.
-    const Point inTheBar = phone.boundsOf("evtBtn").centre();
+    const Point atItsPlace = phone.boundsOf("evtBtn").centre();
     struct Over
     {
         std::function<void()> open;
@@ -254,11 +386,86 @@ TEST_P(EventButtonLayout, LeavesThePostAndTheHubsControlsInSightNormalAndZoomed)
             expectClear(control);
         phone.tap(close);
         phone.wait(0.5s);
-        EXPECT_EQ(phone.boundsOf("evtBtn").centre(), inTheBar) << shot;
+        EXPECT_EQ(phone.boundsOf("evtBtn").centre(), atItsPlace) << shot;
     }
 
     phone.tap("evtBtn");
     EXPECT_TRUE(phone.shows("xBtnA"));
+}
+
+/// Stars leap from where the player earns them and land on the floor, where a tap collects them.
+TEST_P(EventButtonLayout, TakesNoTapAimedAtALandedStar)
+{
+    phone.chance().fix(std::nullopt);
+    BoardMgr::getInstance().setExp(BoardMgr::startOf(4));
+    const Rect button = phone.boundsOf("evtBtn");
+    std::vector<Point> launches{{400, 240}, phone.boundsOf("randomBtn").centre()};
+    for (const ThumbObj* cell : phone.findAll<ThumbObj>())
+        launches.push_back(cell->globalBounds().centre());
+    for (const CharAni* doll : phone.findAll<CharAni>())
+        launches.push_back(doll->globalBounds().centre());
+
+    int landed = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const Point from : launches) {
+            StarMgr::getInstance().makeStar(from.x, from.y, 10);
+            phone.wait(2.5s);
+            if (round == 0 && from == launches[1])
+                shoot("stars");
+            // The uppermost first, since stars land on one another.
+            for (std::vector<StarObj*> stars = phone.findAll<StarObj>(); !stars.empty(); stars.pop_back()) {
+                StarObj& star = *stars.back();
+                if (!star.onFloor())
+                    continue;
+                ++landed;
+                const Rect bounds = star.globalBounds();
+                EXPECT_FALSE(bounds.intersects(button))
+                    << "a star at " << bounds.centre().x << ", " << bounds.centre().y;
+                phone.tapAt(bounds.centre());
+                EXPECT_FALSE(star.onFloor());
+            }
+            EXPECT_FALSE(phone.shows("xBtnA"));
+            phone.wait(1s);
+        }
+    }
+    EXPECT_GE(landed, 300);
+}
+
+/// The first arrival of a run stacks the new games, the notices and the tip, and the player closes them from the top.
+TEST_P(EventButtonLayout, StaysOffThePopupsOfAFirstArrivalAsTheyClose)
+{
+    const Point atItsPlace = phone.boundsOf("evtBtn").centre();
+    phone.close();
+    arriveAtHub(phone);
+    int closed = 0;
+    for (;; ++closed) {
+        ASSERT_LT(closed, 10);
+        shoot("first-arrival-" + std::to_string(closed));
+        const Rect button = phone.boundsOf("evtBtn");
+        std::vector<Rect> frames;
+        for (const char* frame : {"descPopBg", "popBgS", "xBtn"})
+            for (int index = 0; index < phone.count(frame); ++index)
+                frames.push_back(phone.boundsOf(frame, index));
+        if (const PopImgNotice* notice = phone.find<PopImgNotice>())
+            frames.push_back(notice->picture().globalBounds());
+        // Under the new games, which lie above it, it takes no touch.
+        if (phone.canTap("evtBtn")) {
+            for (const Rect& frame : frames)
+                EXPECT_FALSE(button.intersects(frame)) << "after " << closed << " closed";
+        }
+        if (hasPanel(phone))
+            phone.back();
+        else if (phone.canTap("xBtn"))
+            phone.tap("xBtn");
+        else if (phone.canTap("yesBtn"))
+            phone.tap("yesBtn");
+        else
+            break;
+        phone.wait(0.6s);
+    }
+    EXPECT_GE(closed, 4) << "the new games, an image notice, a text notice and the tip";
+    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), atItsPlace);
+    expectHubClear();
 }
 
 TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)

@@ -53,11 +53,11 @@ public:
     void setAdfreeBtn(Sprite& holder) { _offers.build(holder); }
     void removeAdFreeBtn() { _offers.hideButton(); }
     /// For a screen or popup with controls in the event button's corner: the button stands at `place` of the stage,
-    /// or out of sight with its offer standing, until `scope` is next cleared.
-    void moveAdfreeBtn(Point place, Scope& scope) { _offers.moveButton(place, scope); }
+    /// drawn at `scale`, or out of sight with its offer standing, until `scope` is next cleared.
+    void moveAdfreeBtn(Point place, Scope& scope, float scale = 1) { _offers.moveButton(place, scope, scale); }
     void tuckAdfreeBtn(Scope& scope) { _offers.tuckButton(scope); }
-    /// For a popup in the middle of the stage: where the button stands on `area` of the stage, it goes back to its
-    /// corner until `scope` is next cleared.
+    /// For a popup in the middle of the stage: while the button's place lies on `area` of the stage, the button stands
+    /// in its corner, until `scope` is next cleared.
     void keepAdfreeBtnOff(const Rect& area, Scope& scope) { _offers.keepButtonOff(area, scope); }
     /// Chooses this run's offer, on the first call that may.
     void isAdoru();

@@ -32,9 +32,14 @@ constexpr Seconds ZOOM_TIME = 0.3s;
 constexpr Seconds ARRIVAL_DELAY = 0.7s;
 
 constexpr Point NAME_PLATE{158, 2};
-/// Its centre, lifted by the banner with the bottom bar: between the video button and the random button, over no face
-/// and no control, whether zoomed or not.
-constexpr Point EVENT_BUTTON_PLACE{198, 431};
+/// The event button's centre: beside the legs of the doll on the right, below her hair, left of the tabs and their new
+/// marks, and above the floor where the stars land. There it covers no doll, whether one, two or three stand. Only a
+/// smaller button fits between three dolls and the tabs.
+constexpr Point EVENT_BUTTON_PLACE{454, 268};
+/// Zoomed, by the number of dolls less one: left of the legs of one or of the middle one of three, where the column of
+/// buttons already hides the doll beside her, and between the faces of two.
+constexpr Point ZOOMED_EVENT_BUTTON_PLACES[CHAR_NUM] = {{100, 290}, {264, 88}, {100, 290}};
+constexpr float EVENT_BUTTON_SCALE = 0.7f;
 constexpr float COLUMN_X = 6;
 constexpr float COLUMN_SCALE = 0.95f;
 constexpr float SMALL_SCALE = 0.9f;
@@ -98,6 +103,14 @@ void InGame::setLookScale(bool zoomedIn)
     const Ease ease = zoomedIn ? Ease::CircOut : Ease::QuadOut;
     _visit.tween(characters(), ZOOM_TIME, {.scale = zoomedIn ? CHARACTER_ZOOM : 1, .ease = ease});
     _visit.tween(*_backdrop, ZOOM_TIME, {.scale = zoomedIn ? BACKDROP_ZOOM : 1, .ease = ease});
+    placeEventButton();
+}
+
+void InGame::placeEventButton()
+{
+    const Point place = _lookScaleBic ? ZOOMED_EVENT_BUTTON_PLACES[characters().activeNum() - 1] : EVENT_BUTTON_PLACE;
+    _eventButtonPlace.clear();
+    AdMgr::getInstance().moveAdfreeBtn(place, _eventButtonPlace, EVENT_BUTTON_SCALE);
 }
 
 void InGame::showCustomPopup(std::string_view key, const PopupArgument& a)
@@ -127,8 +140,7 @@ void InGame::enter()
     addNamePlate();
     _wardrobe->start(_visit, ARRIVAL_DELAY);
     addPostAndVideo();
-    // Before the popups, which may send the event button back to its corner while they lie over its place.
-    AdMgr::getInstance().moveAdfreeBtn(aboveBanner(EVENT_BUTTON_PLACE.x, EVENT_BUTTON_PLACE.y), _visit);
+    placeEventButton();
     _entryFlow.openPopups();
     takeStarBtn();
     _entryFlow.startAds();
@@ -144,6 +156,7 @@ void InGame::leave()
     turnAbout(characters(), {0, 0});
     characters().destroy();
     _lookScaleBic = false;
+    _eventButtonPlace.clear();
     _backdrop.reset();
     _wardrobe.reset();
 }

@@ -42,6 +42,8 @@ private:
     void addButton(std::string_view picture, Point place, float scale, std::function<void()> action);
     void takeCharacters();
     void addPostAndVideo();
+    /// Where the dolls, zoomed or not, leave it room.
+    void placeEventButton();
 
     void goToSetup();
     void goToRoom(std::string_view navigationId);
@@ -55,6 +57,7 @@ private:
     // For one visit.
     std::shared_ptr<DisplayObject> _backdrop;
     std::shared_ptr<Wardrobe> _wardrobe;
+    Scope _eventButtonPlace;
 
     // From the first arrival on.
     std::shared_ptr<EventPost> _post;

@@ -21,6 +21,9 @@ public:
         std::optional<EffectSound> closing;
     };
 
+    /// Holds the picture on show, if one has arrived.
+    const Sprite& picture() const { return *_picture; }
+
 protected:
     /// Until a picture has arrived, the close button stands with its top left corner at `closeWithoutPicture`.
     PicturePopup(const Texture& closeButton, Sounds sounds, Point closeWithoutPicture = {330, -225});
@@ -28,7 +31,6 @@ protected:
     /// Takes the place of any earlier picture.
     void setPicture(Bitmap picture);
     void dropPicture() { _picture->removeChildren(); }
-    const Sprite& picture() const { return *_picture; }
 
     /// Both are for an opening that has just begun, and end with it.
     void beginOpening(std::function<void()> onCloseButton);

@@ -10,6 +10,8 @@
 #include "game/manager/SoundMgr.h"
 #include "game/util/Effect.h"
 
+#include <algorithm>
+
 namespace ivel {
 
 namespace {
@@ -35,12 +37,13 @@ std::string pictureOf(const std::string& korean, const std::string& english)
 
 } // namespace
 
-/// Where the event button stands: in its corner, unless a screen or popup has asked for another place.
+/// Where the event button stands: in its corner, unless a screen or popup has asked for another place, and back in its
+/// corner while a popup lies over that place.
 struct Offers::Badge
 {
     struct Request : Registration
     {
-        Request(std::weak_ptr<Badge> badge, std::optional<Point> place) : badge(std::move(badge)), place(place) {}
+        Request(std::weak_ptr<Badge> badge, Placing placing) : badge(std::move(badge)), placing(placing) {}
         ~Request() override
         {
             if (const auto held = badge.lock())
@@ -50,8 +53,7 @@ struct Offers::Badge
         Request& operator=(const Request&) = delete;
 
         std::weak_ptr<Badge> badge;
-        /// None: out of sight.
-        std::optional<Point> place;
+        Placing placing;
     };
 
     void release(const Request* request)
@@ -60,16 +62,40 @@ struct Offers::Badge
         apply();
     }
 
+    /// Every request that still holds has its say, whatever the order in which they came and go: the latest place
+    /// wins, and an area to keep off sends the button from that place back to its corner.
     void apply()
     {
-        const Request* latest = requests.empty() ? nullptr : requests.back();
-        sprite->setVisible(latest == nullptr || latest->place.has_value());
-        sprite->setPosition(latest && latest->place ? *latest->place - home : Point{});
+        std::optional<Point> place = home;
+        float scale = 1;
+        for (const Request* request : requests) {
+            if (const auto* at = std::get_if<Stand>(&request->placing)) {
+                place = at->place;
+                scale = at->scale;
+            }
+        }
+        if (place) {
+            const Rect shown{place->x + face.x * scale, place->y + face.y * scale, face.width * scale,
+                             face.height * scale};
+            const auto liesOnIt = [&shown](const Request* request) {
+                const auto* area = std::get_if<Rect>(&request->placing);
+                return area && area->intersects(shown);
+            };
+            if (std::ranges::any_of(requests, liesOnIt)) {
+                place = home;
+                scale = 1;
+            }
+        }
+        sprite->setVisible(place.has_value());
+        sprite->setPosition(place.value_or(home) - home);
+        sprite->setScale(scale);
     }
 
     std::shared_ptr<Sprite> sprite;
     /// The holder's place on the stage.
     Point home;
+    /// The button's bounds in the badge.
+    Rect face;
     std::vector<const Request*> requests;
 };
 
@@ -82,9 +108,11 @@ void Offers::setList(std::vector<OfferRow> rows, bool installClicked)
 void Offers::build(Sprite& holder)
 {
     const TextureAtlas& atlas = Assets::getAdfree();
-    _badge = std::make_shared<Badge>(Badge{.sprite = holder.add<Sprite>(), .home = holder.position(), .requests = {}});
+    _badge = std::make_shared<Badge>(
+        Badge{.sprite = holder.add<Sprite>(), .home = holder.position(), .face = {}, .requests = {}});
     _button = _badge->sprite->add<Button>(atlas.getTexture("evtBtn0000"));
     _button->centrePivot();
+    _badge->face = _button->boundsIn(*_badge->sprite);
     _buttonSparkle = _badge->sprite->add<Effect>("AdfreeeConfig1", atlas.getTexture("evtPs0000"), SPARKLE_EMITTER);
     hideButton();
 
@@ -165,27 +193,26 @@ void Offers::showButton(AdOruImage& popup)
     _buttonSparkle->start();
 }
 
-void Offers::moveButton(Point place, Scope& scope)
+void Offers::moveButton(Point place, Scope& scope, float scale)
 {
-    requestPlace(place, scope);
+    request(Stand{place, scale}, scope);
 }
 
 void Offers::tuckButton(Scope& scope)
 {
-    requestPlace(std::nullopt, scope);
+    request(Stand{std::nullopt, 1}, scope);
 }
 
 void Offers::keepButtonOff(const Rect& area, Scope& scope)
 {
-    if (_badge && _badge->sprite->visible() && _button->globalBounds().intersects(area))
-        requestPlace(_badge->home, scope);
+    request(area, scope);
 }
 
-void Offers::requestPlace(std::optional<Point> place, Scope& scope)
+void Offers::request(Placing placing, Scope& scope)
 {
     if (!_badge)
         return;
-    auto request = std::make_shared<Badge::Request>(_badge, place);
+    auto request = std::make_shared<Badge::Request>(_badge, placing);
     _badge->requests.push_back(request.get());
     _badge->apply();
     scope.adopt(std::move(request));

@@ -3,6 +3,9 @@
 #include "game/manager/ads/AdOruImage.h"
 #include "game/net/Replies.h"
 
+#include <optional>
+#include <variant>
+
 namespace ivel {
 
 class Effect;
@@ -20,13 +23,13 @@ public:
     void hideButton();
     void settle();
 
-    /// Stands the event button at `place` of the stage, for a screen or popup whose controls lie under its corner,
-    /// until `scope` is next cleared. The latest request that still holds wins.
-    void moveButton(Point place, Scope& scope);
+    /// Stands the event button at `place` of the stage, drawn at `scale`, for a screen or popup whose controls lie
+    /// under its corner, until `scope` is next cleared. The latest request that still holds wins.
+    void moveButton(Point place, Scope& scope, float scale = 1);
     /// Keeps the event button out of sight, its offer standing, until `scope` is next cleared.
     void tuckButton(Scope& scope);
-    /// Stands the event button back in its corner until `scope` is next cleared, where it now stands in sight on `area`
-    /// of the stage: a popup in the middle of the stage keeps clear of that corner.
+    /// Until `scope` is next cleared, the event button stands back in its corner whenever its place lies on `area` of
+    /// the stage: a popup in the middle of the stage keeps clear of that corner.
     void keepButtonOff(const Rect& area, Scope& scope);
 
     bool isAdFree() const { return _adFree; }
@@ -40,7 +43,15 @@ private:
     bool chooseRun();
     void payEarlierInstall(const OfferRow& row);
     void showButton(AdOruImage& popup);
-    void requestPlace(std::optional<Point> place, Scope& scope);
+    /// A place on the stage with a scale, or none for out of sight.
+    struct Stand
+    {
+        std::optional<Point> place;
+        float scale;
+    };
+    /// A place, or an area to keep off.
+    using Placing = std::variant<Stand, Rect>;
+    void request(Placing placing, Scope& scope);
 
     struct Badge;
 
