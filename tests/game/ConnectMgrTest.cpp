@@ -288,27 +288,36 @@ TEST_F(Connect, AGameInfoWithoutAServerTimeLeavesTheClockAsItWas)
     // The phone reads 12:00 UTC; the server's time, where one came before, is 00:30 of the same day.
     constexpr std::int64_t SERVER_TIME = 1'750'033'800;
     const auto seconds = [](std::chrono::milliseconds time) { return time.count() / 1000; };
-    const std::pair<Json, bool> cases[] = {{nullptr, false},
-                                           {nullptr, true},
-                                           {{{"svrtime", nullptr}}, false},
-                                           {{{"svrtime", " "}}, true},
-                                           {{{"svrtime", "noon"}}, false}};
-    for (const auto& [result, serverTimeCame] : cases) {
-        SCOPED_TRACE(result.dump() + (serverTimeCame ? " after a server time" : " before any"));
-        phone.goToTitle();
-        const auto setAt = phone.clock().uptime();
-        if (serverTimeCame)
-            board().setSvrTime(SERVER_TIME);
-        // The rewarded video's cool-down reads the same clock; this one has ended by the phone's.
-        const double limit = static_cast<double>(seconds(phone.clock().epochTime()) - 1);
-        VIDEO_COOL_DOWN_FILE.write(amf::Value::object({{"limit", limit}}));
-        leaveTitle(result);
+    // No clock shows a time before 2000 or after the first second of 2200.
+    const Json results[] = {nullptr,
+                            {{"svrtime", nullptr}},
+                            {{"svrtime", " "}},
+                            {{"svrtime", "noon"}},
+                            {{"svrtime", "0"}},
+                            {{"svrtime", 0}},
+                            {{"svrtime", "-5"}},
+                            {{"svrtime", 946'684'799}},
+                            {{"svrtime", 7'258'118'401}},
+                            {{"svrtime", "99999999999"}},
+                            {{"svrtime", "1e20"}}};
+    for (const Json& result : results) {
+        for (const bool serverTimeCame : {false, true}) {
+            SCOPED_TRACE(result.dump() + (serverTimeCame ? " after a server time" : " before any"));
+            phone.goToTitle();
+            const auto setAt = phone.clock().uptime();
+            if (serverTimeCame)
+                board().setSvrTime(SERVER_TIME);
+            // The rewarded video's cool-down reads the same clock; this one has ended by the phone's.
+            const double limit = static_cast<double>(seconds(phone.clock().epochTime()) - 1);
+            VIDEO_COOL_DOWN_FILE.write(amf::Value::object({{"limit", limit}}));
+            leaveTitle(result);
 
-        const std::int64_t now =
-            serverTimeCame ? SERVER_TIME + seconds(phone.clock().uptime() - setAt) : seconds(phone.clock().epochTime());
-        EXPECT_NEAR(board().getSvrTime(), now, 1);
-        EXPECT_EQ(board().getRankLimitTime(), serverTimeCame ? "30min left" : "12hour left");
-        EXPECT_EQ(AdMgr::getInstance().chkVideoDelay(), !serverTimeCame);
+            const std::int64_t now = serverTimeCame ? SERVER_TIME + seconds(phone.clock().uptime() - setAt)
+                                                    : seconds(phone.clock().epochTime());
+            EXPECT_NEAR(board().getSvrTime(), now, 1);
+            EXPECT_EQ(board().getRankLimitTime(), serverTimeCame ? "30min left" : "12hour left");
+            EXPECT_EQ(AdMgr::getInstance().chkVideoDelay(), !serverTimeCame);
+        }
     }
 }
 

@@ -16,7 +16,10 @@ constexpr std::size_t MOST_ROWS = 200;
 using Json = nlohmann::json;
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double LAST_EPOCH_SECOND = 7'258'118'400; // The year 2200: far ahead, and safe in any clock's arithmetic.
+/// The first seconds of 2000 and of 2200. No server's clock reads earlier, and the later is far ahead, yet safe in any
+/// clock's arithmetic: a server time outside them tells none.
+constexpr double FIRST_EPOCH_SECOND = 946'684'800;
+constexpr double LAST_EPOCH_SECOND = 7'258'118'400;
 constexpr std::string_view BLANKS = " \t\r\n";
 
 double numberIn(std::string_view text)
@@ -118,13 +121,13 @@ private:
     const Json& _object;
 };
 
-/// None where the member tells no time.
+/// None where the member tells no time, as one before the year 2000 or after the first second of 2200 tells none.
 std::optional<std::int64_t> epochSeconds(const Members& from, const char* name)
 {
     const std::optional<double> seconds = from.optionalReal(name);
-    if (!seconds)
+    if (!seconds || *seconds < FIRST_EPOCH_SECOND || *seconds > LAST_EPOCH_SECOND)
         return std::nullopt;
-    return static_cast<std::int64_t>(std::clamp(*seconds, 0.0, LAST_EPOCH_SECOND));
+    return static_cast<std::int64_t>(*seconds);
 }
 
 BoardDataPtr makeEntry(const Members& row, std::string_view activeYN)
