@@ -16,7 +16,7 @@ constexpr int INACTIVE_TRANSFER_MS = 50;
 } // namespace
 
 DesktopPhone::DesktopPhone(const UserFolders& folders)
-    : _storage(folders.data / "storage", folders.pictures), _deviceFiles(folders.data / "device", folders.pictures),
+    : _storage(folders.storage(), folders.pictures), _deviceFiles(folders.device(), folders.pictures),
       _handset(_clock, _storage,
                {.openWebPage = [](const std::string& url) { SDL_OpenURL(url.c_str()); },
                 .keepAwake = [this](bool awake) { _window.keepAwake(awake); }}),
@@ -34,8 +34,7 @@ DesktopPhone::DesktopPhone(const UserFolders& folders)
                                                                                  .networks =
                                                                                      _handset.standIns().networks()}
 {
-    _storage.removeDrafts();
-    _deviceFiles.removeDrafts();
+    removeDrafts(folders);
 }
 
 DesktopPhone::~DesktopPhone()

@@ -52,7 +52,8 @@ struct Disk : testing::Test
     }
 
     TempFolder folder;
-    desktop::FileStorage storage{folder.path() / "storage", folder.path() / "sdcard"};
+    desktop::UserFolders folders{.data = folder.path(), .pictures = folder.path() / "sdcard"};
+    desktop::FileStorage storage{folders.storage(), folders.pictures};
 };
 
 TEST_F(Disk, AProcessKilledWhileSavingLeavesEveryFileWhole)
@@ -82,18 +83,22 @@ TEST_F(Disk, AProcessKilledWhileSavingLeavesEveryFileWhole)
 
 TEST_F(Disk, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse)
 {
-    const fs::path own = folder.path() / "storage";
-    const auto namesIn = [](const fs::path& place) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(place))
-            names.insert(entry.path().filename());
-        return names;
-    };
-    const auto draftsIn = [&](const fs::path& place) {
+    const fs::path own = folders.storage();
+    const fs::path pictures = folders.pictures;
+    const auto draftsIn = [](const fs::path& place) {
         std::set<std::string> drafts;
-        std::ranges::copy_if(namesIn(place), std::inserter(drafts, drafts.end()),
-                             [](const std::string& name) { return name.starts_with(".ivel-draft-"); });
+        for (const auto& entry : fs::directory_iterator(place)) {
+            if (entry.path().filename().string().starts_with(".ivel-draft-"))
+                drafts.insert(entry.path().filename());
+        }
         return drafts;
+    };
+    // Every file, folder and link below the place, as its path from there; links are not followed.
+    const auto treeOf = [](const fs::path& place) {
+        std::set<std::string> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(place, fs::directory_options::skip_permission_denied))
+            paths.insert(fs::relative(entry.path(), place).string());
+        return paths;
     };
 
     Mutator mutator;
@@ -109,6 +114,7 @@ TEST_F(Disk, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse)
         statusOf(child);
     }
     const std::string killed = *draftsIn(own).begin();
+    const std::string dead = killed.substr(std::string_view(".ivel-draft-").size());
 
     // A process that still saves, and one of this process's own number, which can only be an earlier one's.
     const pid_t saving = spawn([] {
@@ -117,16 +123,48 @@ TEST_F(Disk, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse)
     });
     const std::string stillSaving = ".ivel-draft-" + std::to_string(saving);
     const std::string sameNumber = ".ivel-draft-" + std::to_string(getpid());
-    fs::create_directory(folder.path() / "server");
-    for (const fs::path& file : {own / stillSaving, own / sameNumber, own / ".ivel-draft-", own / ".ivel-draft-1x",
-                                 own / "ivel-draft-1", folder.path() / "server" / killed})
-        std::ofstream(file) << "half";
-    fs::create_directory(own / ".ivel-draft-folder");
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    const std::vector<fs::path> stale = {own / killed,
+                                         own / sameNumber,
+                                         folders.device() / killed,
+                                         pictures / killed,
+                                         pictures / "FASHION_IVEL" / killed,
+                                         pictures / "FASHION_IVEL_CA" / sameNumber,
+                                         pictures / ".orustudio_cache" / "banners" / killed};
+    // Names that only look like a dead process's draft, live drafts, and drafts outside the game's folders.
+    const std::vector<fs::path> kept = {own / stillSaving,
+                                        own / ".ivel-draft-",
+                                        own / (killed + "x"),
+                                        own / (killed + ".tmp"),
+                                        own / (".ivel-draft-0" + dead),
+                                        own / ("ivel-draft-" + dead),
+                                        folders.device() / (killed + "~"),
+                                        pictures / "FASHION_IVEL" / stillSaving,
+                                        pictures / "FASHION_IVEL_CA" / (killed + ".png"),
+                                        folder.path() / "server" / killed,
+                                        elsewhere / killed};
+    for (const auto& files : {stale, kept}) {
+        for (const fs::path& file : files) {
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << "half";
+        }
+    }
+    // Folders and a link by the name of a stale draft, a link out of the pictures, one round in them, and a folder that
+    // cannot be read.
+    fs::create_directory(folders.device() / sameNumber);
+    fs::create_directory(pictures / "FASHION_IVEL" / sameNumber);
+    fs::create_symlink(elsewhere / killed, pictures / ".orustudio_cache" / killed);
+    fs::create_directory_symlink(elsewhere, pictures / "FASHION_IVEL" / "elsewhere");
+    fs::create_directory_symlink(pictures, pictures / "FASHION_IVEL_CA" / "round");
+    fs::create_directory(pictures / "locked");
+    fs::permissions(pictures / "locked", fs::perms::none);
 
-    desktop::FileStorage(own, folder.path() / "sdcard").removeDrafts();
-    EXPECT_EQ(namesIn(own), (std::set<std::string>{"com.oru.glivel.data2", stillSaving, ".ivel-draft-",
-                                                   ".ivel-draft-1x", "ivel-draft-1", ".ivel-draft-folder"}));
-    EXPECT_EQ(namesIn(folder.path() / "server"), std::set{killed});
+    std::set<std::string> left = treeOf(folder.path());
+    for (const fs::path& file : stale)
+        ASSERT_EQ(left.erase(fs::relative(file, folder.path()).string()), 1u) << file;
+    desktop::removeDrafts(folders);
+    EXPECT_EQ(treeOf(folder.path()), left);
+    fs::permissions(pictures / "locked", fs::perms::owner_all);
     kill(saving, SIGKILL);
     statusOf(saving);
 }

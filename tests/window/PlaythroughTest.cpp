@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -193,10 +194,15 @@ TEST_F(Playthrough, FromAnEmptyHomeThroughEveryRoomToASecondStart)
     EXPECT_TRUE(contentOf(photo).starts_with("\xFF\xD8\xFF")) << photo << " is no JPEG";
     const std::string cartoon = contentOf(stored("cartoon"));
 
-    // What a run killed while saving leaves behind, under a number that no process can have.
-    const fs::path draft = stored("data2").parent_path() /
-                           (".ivel-draft-" + std::to_string(std::stoi(contentOf("/proc/sys/kernel/pid_max"))));
-    std::ofstream(draft) << "half";
+    // What a run killed while saving leaves behind, under a number that no process can have, in the storage, the
+    // device folder and the album.
+    const std::string draft = ".ivel-draft-" + std::to_string(std::stoi(contentOf("/proc/sys/kernel/pid_max")));
+    const fs::path storage = stored("data2").parent_path();
+    const std::array drafts = {storage / draft, storage.parent_path() / "device" / draft, album() / draft};
+    for (const fs::path& file : drafts) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "half";
+    }
 
     // Nobody clicks the setup screen's button now: only a remembered player gets to the hub.
     start();
@@ -205,7 +211,8 @@ TEST_F(Playthrough, FromAnEmptyHomeThroughEveryRoomToASecondStart)
     ASSERT_EQ(leave(), 0);
     EXPECT_EQ(contentOf(stored("cartoon")), cartoon);
     EXPECT_TRUE(nicknameIsKept());
-    EXPECT_FALSE(fs::exists(draft));
+    for (const fs::path& file : drafts)
+        EXPECT_FALSE(fs::exists(file)) << file;
 }
 
 } // namespace

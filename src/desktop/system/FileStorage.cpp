@@ -22,6 +22,10 @@ constexpr std::string_view SHARED_ROOT = "/sdcard/";
 constexpr std::string_view FILE_SCHEME = "file://";
 constexpr std::string_view DRAFT_PREFIX = ".ivel-draft-";
 
+/// How many steps below the game's folder of the pictures drafts are looked for. The game writes one step down; other
+/// programs may make deeper trees there, and a start must not spend itself on one.
+constexpr int DEEPEST_SHARED_FOLDER = 16;
+
 /// Far above anything the game writes; a larger file was put there by someone else and is not worth the memory.
 constexpr std::uintmax_t MAX_FILE_BYTES = 64 << 20;
 
@@ -70,27 +74,40 @@ bool isRunning(pid_t process)
     return ::kill(process, 0) == 0 || errno == EPERM;
 }
 
+/// Adds to `stale` the drafts in the folder that no running process is writing, and those in the folders below it down
+/// to `depth` steps. Links are not followed, so nothing outside the folder is reached, and no loop; a folder that
+/// cannot be read is passed over.
+void findStaleDrafts(const fs::path& folder, int depth, std::vector<fs::path>& stale)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code vanished;
+        const fs::file_type type = entry->symlink_status(vanished).type();
+        if (type == fs::file_type::directory && depth > 0)
+            findStaleDrafts(entry->path(), depth - 1, stale);
+        const auto writer = writerOf(entry->path().filename().string());
+        // A write takes its draft away before it returns, so a draft of this very process is an earlier one's.
+        if (writer && type == fs::file_type::regular && (*writer == ::getpid() || !isRunning(*writer)))
+            stale.push_back(entry->path());
+    }
+}
+
 } // namespace
+
+void removeDrafts(const UserFolders& folders)
+{
+    std::vector<fs::path> stale;
+    findStaleDrafts(folders.storage(), 0, stale);
+    findStaleDrafts(folders.device(), 0, stale);
+    findStaleDrafts(folders.pictures, DEEPEST_SHARED_FOLDER, stale);
+    std::error_code error;
+    for (const fs::path& draft : stale)
+        fs::remove(draft, error);
+}
 
 FileStorage::FileStorage(fs::path applicationFolder, fs::path sharedFolder)
     : _applicationFolder(std::move(applicationFolder)), _sharedFolder(std::move(sharedFolder))
 {}
-
-void FileStorage::removeDrafts()
-{
-    std::vector<fs::path> stale;
-    std::error_code error;
-    for (fs::directory_iterator entry(_applicationFolder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code vanished;
-        const auto writer = writerOf(entry->path().filename().string());
-        // A write takes its draft away before it returns, so a draft of this very process is an earlier one's.
-        if (writer && entry->symlink_status(vanished).type() == fs::file_type::regular &&
-            (*writer == ::getpid() || !isRunning(*writer)))
-            stale.push_back(entry->path());
-    }
-    for (const fs::path& draft : stale)
-        fs::remove(draft, error);
-}
 
 bool FileStorage::exists(std::string_view path) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/system/UserFolders.h"
 #include "platform/Storage.h"
 
 #include <filesystem>
@@ -12,10 +13,6 @@ class FileStorage : public platform::Storage
 {
 public:
     FileStorage(std::filesystem::path applicationFolder, std::filesystem::path sharedFolder);
-
-    /// For a start, before the first write: removes from the application folder the drafts of writes that ended with
-    /// their process. The drafts of processes that still run, other files and other folders stay as they are.
-    void removeDrafts();
 
     bool exists(std::string_view path) const override;
     std::optional<platform::Bytes> read(std::string_view path) const override;
@@ -33,5 +30,10 @@ private:
     std::filesystem::path _applicationFolder;
     std::filesystem::path _sharedFolder;
 };
+
+/// For a start, before the first write: removes the drafts of writes that ended with their process from the storage
+/// and device folders, and from the game's folder of the pictures and the folders below it. The drafts of processes
+/// that still run, links, other files and other folders stay as they are, and no link is followed.
+void removeDrafts(const UserFolders& folders);
 
 } // namespace ivel::desktop
