@@ -119,11 +119,12 @@ struct Step
     {
         Compose,
         Commit,
-        Enter,
+        Key,
         Tap,
         FocusLost,
     } kind;
     std::string text;
+    SDL_Keycode code = SDLK_UNKNOWN;
 };
 using Steps = std::vector<Step>;
 
@@ -152,12 +153,23 @@ Steps lateCommit(const std::string& syllable)
     return ime({"", "=" + syllable, ""});
 }
 
+Steps press(SDL_Keycode code)
+{
+    return {{Step::Key, "", code}};
+}
+
+/// ibus-hangul's commit of the syllable that it held when a key came that it hands on: SDL delivers the key first.
+Steps handsOn(SDL_Keycode code, const std::string& syllable)
+{
+    return press(code) + ime({"", "=" + syllable, "", ""});
+}
+
 Steps tap(const std::string& where)
 {
     return {{Step::Tap, where}};
 }
 
-const Steps ENTER{{Step::Enter, ""}};
+const Steps ENTER = press(SDLK_RETURN);
 /// The input method drops what it composes, and SDL passes nothing on until the focus is back.
 const Steps FOCUS_LOST_AND_BACK{{Step::FocusLost, ""}, {Step::Compose, ""}, {Step::Compose, ""}};
 const std::string LONGEST = "にほんごをべんきょうしています";
@@ -177,6 +189,26 @@ void PrintTo(const Typing& typing, std::ostream* out)
     *out << typing.name;
 }
 
+/// The steps in the one-line title, and then a tap outside.
+Typing inTitle(const std::string& name, const Steps& steps, const std::string& text)
+{
+    return {name + "InTheTitle", tap("title") + steps + tap("outside"), text, ""};
+}
+
+/// The steps in the balloon, and then a tap outside.
+Typing inBalloon(const std::string& name, const Steps& steps, const std::string& text)
+{
+    return {name + "InABalloon", tap("balloon") + steps + tap("outside"), "", text};
+}
+
+/// ibus-hangul's 안녕, with 녕 still composing, and so on.
+const Steps ANNYEONG = ime({"ㅇ", "아", "안", "", "=안", "ㄴ", "녀", "녕"});
+const Steps HANGEUL = ime({"ㅎ", "하", "한", "", "=한", "ㄱ", "그", "글"});
+const Steps GA = ime({"ㄱ", "가"});
+const Steps NA = ime({"ㄴ", "나"});
+/// 안녕, and Left while 녕 composes.
+const Steps BACK_INTO_ANNYEONG = ANNYEONG + handsOn(SDLK_LEFT, "녕");
+
 class InputMethodTest : public InputMapperTest, public testing::WithParamInterface<Typing>
 {
 protected:
@@ -192,8 +224,8 @@ protected:
             input.feed(event);
             break;
         }
-        case Step::Enter:
-            input.feed(key(SDLK_RETURN));
+        case Step::Key:
+            input.feed(key(step.code));
             break;
         case Step::Tap: {
             const auto [x, y] = PLACES.at(step.text);
@@ -253,6 +285,36 @@ INSTANTIATE_TEST_SUITE_P(
                tap("title") + ime({"ㅂ", "벼", "별"}) + tap("outside") + tap("title") +
                    ime({"", "ㅂ", "벼", "별", "", "=별"}),
                "별별", ""},
+        // ibus-hangul's, for the keys that it hands on while a syllable composes
+        inTitle("LeftWhileASyllableComposes", BACK_INTO_ANNYEONG + GA, "안가녕"),
+        inBalloon("LeftWhileASyllableComposes", BACK_INTO_ANNYEONG + GA, "안가녕"),
+        inTitle("HomeWhileASyllableComposes", ANNYEONG + handsOn(SDLK_HOME, "녕") + GA, "가안녕"),
+        inBalloon("HomeWhileASyllableComposes", ANNYEONG + handsOn(SDLK_HOME, "녕") + GA, "가안녕"),
+        inTitle("DeleteWhileASyllableComposes", BACK_INTO_ANNYEONG + GA + handsOn(SDLK_DELETE, "가"), "안가"),
+        inBalloon("DeleteWhileASyllableComposes", BACK_INTO_ANNYEONG + GA + handsOn(SDLK_DELETE, "가"), "안가"),
+        inTitle("EndWhileASyllableComposes", BACK_INTO_ANNYEONG + GA + handsOn(SDLK_END, "가") + NA, "안가녕나"),
+        inBalloon("EndWhileASyllableComposes", BACK_INTO_ANNYEONG + GA + handsOn(SDLK_END, "가") + NA, "안가녕나"),
+        inBalloon("RightWhileASyllableComposesInTheMiddle",
+                  ANNYEONG + handsOn(SDLK_HOME, "녕") + GA + handsOn(SDLK_RIGHT, "가") + NA, "가안나녕"),
+        inTitle("RightWhileASyllableComposesAtTheEnd", ANNYEONG + handsOn(SDLK_RIGHT, "녕") + GA, "안녕가"),
+        // The field does nothing on Up and Down, so the commit that follows them is no copy.
+        inBalloon("UpAndDownWhileASyllableComposes",
+                  ANNYEONG + handsOn(SDLK_RETURN, "녕") + HANGEUL + handsOn(SDLK_UP, "글") + GA +
+                      handsOn(SDLK_DOWN, "가") + NA,
+                  "안녕\n한글가나"),
+        // Backspace takes back a letter of the syllable, and reaches the field once nothing composes.
+        inTitle("BackspaceWhileASyllableComposes",
+                ANNYEONG + ime({"녀", "ㄴ", ""}) + press(SDLK_BACKSPACE) + ime({""}) + GA, "가"),
+        // The twelfth syllable is kept before Home acts, and a thirteenth, which does not fit, is kept nowhere.
+        inTitle("HomeAndDeleteWhileASyllableComposesInAFullField",
+                ime({"=가나다라마바", "=사아자차카", "ㅌ", "타"}) + handsOn(SDLK_HOME, "타") + ime({"ㅍ", "파"}) +
+                    handsOn(SDLK_DELETE, "파"),
+                "나다라마바사아자차카타"),
+        // Latin letters, which no input method composes
+        inTitle("LatinTypingAndKeys",
+                ime({"=a", "=b"}) + press(SDLK_LEFT) + ime({"=c"}) + press(SDLK_END) + ime({"=d"}) + press(SDLK_HOME) +
+                    press(SDLK_DELETE),
+                "cbd"),
         // ibus-anthy's, for にほんご
         Typing{"JapaneseConvertedAndCommittedWhole",
                tap("balloon") +
@@ -262,6 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
                tap("title") + ime({"n", "に", "にほ", "にほんご"}) + tap("outside") + tap("balloon") +
                    ime({"", "n", "に", "=に"}),
                "にほんご", "に"},
+        // Anthy moves its own caret on Left while it composes, and hands the key on once it has committed.
+        inBalloon("JapaneseArrowsWhileComposingAndAfter",
+                  ime({"n", "に", "にh", "にほ", "にほn", "にほんg", "にほんご", "にほんご", "にほんkご", "にほんかご",
+                       "=にほんかご", ""}) +
+                      press(SDLK_LEFT) + ime({"n", "に", "=に", ""}),
+                  "にほんかにご"),
         Typing{"ALongCommitInPieces", tap("balloon") + ime({LONGEST}) + LONGEST_IN_PIECES, "", LONGEST},
         Typing{"ALongCompositionCommittedAgainInPieces",
                tap("balloon") + ime({LONGEST}) + tap("outside") + tap("title") + LONGEST_IN_PIECES, "", LONGEST}),

@@ -88,6 +88,23 @@ TEST_F(TextTest, AnInputCountsCharactersAndKeepsAnUnfinishedSyllable)
     EXPECT_EQ(ended, (std::vector<std::string>{"패션아벨", "션아벨", "션아벨"}));
 }
 
+TEST_F(TextTest, AKeyWhileASyllableComposesKeepsItWhereItWasTyped)
+{
+    const auto input = engine.stageOverlay().add<TextInput>(typing, 190, 30, TextInputStyle{});
+    input->focus();
+    typing.type("안");
+    typing.compose("녕");
+    typing.press(EditKey::Left);
+    typing.compose("가");
+    typing.press(EditKey::Backspace);
+    EXPECT_EQ(input->text(), "안녕");
+    typing.compose("");
+    typing.press(EditKey::Backspace);
+    typing.compose("가");
+    typing.press(EditKey::Delete);
+    EXPECT_EQ(input->text(), "가");
+}
+
 TEST(Utf8, KeepsCharactersOfEveryLengthAndDropsWhatIsNone)
 {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé한\U0001F600")), "aé한\U0001F600");

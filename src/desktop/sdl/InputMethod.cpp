@@ -46,7 +46,9 @@ void InputMethod::commit(TextFocus& focus, std::string_view text)
 
 void InputMethod::press(TextFocus& focus, EditKey key)
 {
-    if (key == EditKey::Enter && focus.input())
+    // The input method hands on only keys that it has no use for, and commits what it composed after them: the field
+    // has kept it by then.
+    if (endsComposition(key) && focus.input())
         composed();
     focus.press(key);
 }

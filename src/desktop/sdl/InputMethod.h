@@ -14,10 +14,11 @@ namespace ivel::desktop {
 
 /// The soft keyboard of the desktop: SDL's text input, and whatever input method the desktop runs behind it.
 ///
-/// When an edit ends while a syllable is still being composed, the field keeps that syllable, as it does on a phone.
-/// An input method such as ibus-hangul commits the syllable as well: on Enter, and when text input stops. SDL hands
-/// that commit on as typed text, to the next field if text input has started again for one. Such a copy is dropped
-/// here, so that every syllable arrives once, in the field where it was typed.
+/// When an edit ends while a syllable is still being composed, or a key such as Enter or Left is pressed, the field
+/// keeps that syllable where it was typed, as it does on a phone. An input method such as ibus-hangul commits the
+/// syllable as well: when text input stops, and for each key that it hands on, which SDL delivers before the commit.
+/// SDL hands that commit on as typed text, to the next field if text input has started again for one. Such a copy is
+/// dropped here, so that every syllable arrives once, in the field where it was typed.
 class InputMethod : public platform::Keyboard
 {
 public:

@@ -103,9 +103,11 @@ void TextInput::compose(std::string_view text)
 
 void TextInput::press(EditKey key)
 {
-    // While it composes, these keys belong to the input method.
-    if (!_composition.empty() && key != EditKey::Enter)
-        return;
+    if (!_composition.empty()) {
+        if (!endsComposition(key))
+            return;
+        type(encodeUtf8(_composition));
+    }
     switch (key) {
     case EditKey::Backspace:
         if (_caretIndex > 0)
@@ -128,7 +130,7 @@ void TextInput::press(EditKey key)
         break;
     case EditKey::Enter:
         if (_style.format.wrap)
-            type(encodeUtf8(_composition + U'\n'));
+            type("\n");
         else
             blur();
         return;

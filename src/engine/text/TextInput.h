@@ -22,6 +22,13 @@ enum class EditKey
     Enter,
 };
 
+/// While the input method composes, Backspace is its own, to take back part of what it composes. Any other key that
+/// reaches the field ends the composition, which the field keeps where it was typed before the key acts.
+constexpr bool endsComposition(EditKey key)
+{
+    return key != EditKey::Backspace;
+}
+
 struct TextInputStyle
 {
     /// With `wrap` the field takes several lines, and Enter starts a new one instead of ending the edit.
