@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureAtlas.h"
 #include "support/BareEngine.h"
+#include "support/Pixels.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ Bitmap flag(int width = 40, int height = 20)
 testing::AssertionResult near(Pixel pixel, Rgb expected)
 {
     const Pixel wanted = Pixel::of(expected);
-    if (std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) + std::abs(pixel.b - wanted.b) <= 6)
+    if (distance(pixel, wanted) <= 6)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << (std::ostringstream() << std::hex << pixel.rgb()).str();
 }

@@ -4,6 +4,7 @@
 #include "game/objects/StarBtn.h"
 #include "game/screens/board/StripPanels.h"
 #include "game/ui/PopRandVote.h"
+#include "support/Pixels.h"
 
 namespace ivel::test {
 
@@ -42,7 +43,7 @@ protected:
     {
         const Pixel seen = phone.screenshot().at(ON_FIRST_PICTURE.x, ON_FIRST_PICTURE.y);
         const Pixel wanted = Pixel::of(colour);
-        return std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b) < 12;
+        return distance(seen, wanted) < 12;
     }
 
     void tapPage(int page)

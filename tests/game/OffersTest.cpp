@@ -13,6 +13,7 @@
 #include "game/ui/PopCartoonDeco.h"
 #include "game/ui/PopDeco.h"
 #include "game/ui/PopImgNotice.h"
+#include "support/Pixels.h"
 
 namespace ivel::test {
 namespace {
@@ -277,10 +278,7 @@ protected:
                 for (int x = static_cast<int>(area.x * density); x < static_cast<int>((area.x + area.width) * density);
                      ++x) {
                     ++pixels;
-                    const Pixel& shown = with.at(x, y);
-                    const Pixel& behind = without.at(x, y);
-                    doll +=
-                        std::abs(shown.r - behind.r) + std::abs(shown.g - behind.g) + std::abs(shown.b - behind.b) > 12;
+                    doll += distance(with.at(x, y), without.at(x, y)) > 12;
                 }
             shares.push_back(static_cast<double>(doll) / pixels);
         }

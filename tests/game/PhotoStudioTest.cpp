@@ -3,6 +3,7 @@
 #include "game/manager/BoardMgr.h"
 #include "game/manager/StarMgr.h"
 #include "game/screens/InPhoto.h"
+#include "support/Pixels.h"
 #include "support/TestPhone.h"
 
 #include <gmock/gmock.h>
@@ -20,11 +21,8 @@ constexpr PixelRect SHOWN{124, 45, 506, 340};
 double difference(const Bitmap& a, const Bitmap& b)
 {
     double sum = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-        const Pixel x = a.pixels()[i];
-        const Pixel y = b.pixels()[i];
-        sum += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
-    }
+    for (std::size_t i = 0; i < a.pixels().size(); ++i)
+        sum += distance(a.pixels()[i], b.pixels()[i]);
     return sum / 3 / static_cast<double>(a.pixels().size());
 }
 

@@ -8,6 +8,7 @@
 #include "game/util/ImageLoader.h"
 #include "game/util/LoadImage.h"
 #include "game/util/OruUtil.h"
+#include "support/Pixels.h"
 #include "support/TestPhone.h"
 
 #include <gmock/gmock.h>
@@ -152,8 +153,7 @@ TEST_F(Services, ALoadedPictureKeepsOnlyItsDownloadAndComesBackCroppedAfterALost
     for (const auto& [place, color] : expected) {
         const Pixel seen = before.at(static_cast<int>(place.x), static_cast<int>(place.y));
         const Pixel wanted = Pixel::of(color);
-        EXPECT_LE(std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b), 6)
-            << place.x << ", " << place.y;
+        EXPECT_LE(distance(seen, wanted), 6) << place.x << ", " << place.y;
     }
 
     phone.loseGlContext();

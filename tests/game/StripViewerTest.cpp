@@ -7,6 +7,7 @@
 #include "game/screens/hub/EventPost.h"
 #include "game/ui/PopCartoon.h"
 #include "game/ui/viewer/StripView.h"
+#include "support/Pixels.h"
 
 namespace ivel::test {
 namespace {
@@ -51,11 +52,8 @@ double difference(const Bitmap& one, const Bitmap& other, const PixelRect& regio
 {
     double sum = 0;
     for (int y = region.y; y < region.y + region.height; ++y) {
-        for (int x = region.x; x < region.x + region.width; ++x) {
-            const Pixel a = one.at(x, y);
-            const Pixel b = other.at(x, y);
-            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-        }
+        for (int x = region.x; x < region.x + region.width; ++x)
+            sum += distance(one.at(x, y), other.at(x, y));
     }
     return sum / (3.0 * region.width * region.height);
 }

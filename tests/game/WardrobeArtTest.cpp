@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "game/objects/ani/CharAni.h"
 #include "support/Dolls.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@ constexpr int LEAST_DIFFERENCE = 20;
 
 int difference(const Bitmap& a, const Bitmap& b)
 {
-    const auto differs = [](Pixel x, Pixel y) {
-        return std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b) > 12 ? 1 : 0;
-    };
+    const auto differs = [](Pixel x, Pixel y) { return distance(x, y) > 12 ? 1 : 0; };
     return std::transform_reduce(a.pixels().begin(), a.pixels().end(), b.pixels().begin(), 0, std::plus(), differs);
 }
 

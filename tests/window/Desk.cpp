@@ -1,4 +1,5 @@
 #include "window/Desk.h"
+#include "support/Pixels.h"
 
 #include <unistd.h>
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr PixelSize SCREEN{800, 480};
 constexpr int TOLERANCE = 45;
-
-int distance(Pixel a, Pixel b)
-{
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 struct Probe
 {
