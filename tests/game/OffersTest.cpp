@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "DollCover.h"
 #include "game/Game.h"
 #include "game/StageSize.h"
 #include "game/manager/AniMgr.h"
@@ -186,6 +187,44 @@ TEST(Offers, TheEventButtonKeepsOffThePopupsOverItsPlaceInAnyOrder)
     } while (std::ranges::next_permutation(opening).found);
 }
 
+/// The hub draws the button smaller than in its corner. What lies over it is reckoned from what shows, every area that
+/// is open counts, and in its corner it is whole again.
+TEST(Offers, TheEventButtonIsKeptOffByWhatLiesOnItAsItShows)
+{
+    TestPhone phone(fullPortal());
+    phone.goToHub();
+    const Rect shown = phone.boundsOf("evtBtn");
+    const auto expectInTheCorner = [&phone](const std::string& why) {
+        const Rect corner = phone.boundsOf("evtBtn");
+        EXPECT_EQ(corner.centre(), (Point{745, 55})) << why;
+        EXPECT_NEAR(corner.width, 96, 1) << why;
+        EXPECT_NEAR(corner.height, 98, 1) << why;
+    };
+    ASSERT_LT(shown.width, 90);
+
+    Scope beside;
+    ads().keepAdfreeBtnOff({shown.x + shown.width + 4, shown.y, 10, shown.height}, beside);
+    EXPECT_EQ(phone.boundsOf("evtBtn"), shown) << "beside what shows, though over the whole button";
+
+    Scope over;
+    Scope elsewhere;
+    ads().keepAdfreeBtnOff({shown.centre().x - 5, shown.centre().y - 5, 10, 10}, over);
+    expectInTheCorner("under a popup");
+    ads().keepAdfreeBtnOff({300, 300, 10, 10}, elsewhere);
+    expectInTheCorner("under a popup, with another one elsewhere above it");
+    over.clear();
+    EXPECT_EQ(phone.boundsOf("evtBtn"), shown) << "only the one elsewhere left";
+
+    // The setup screen asks for no place of its own.
+    phone.tap("nameBg");
+    phone.settle();
+    ASSERT_TRUE(phone.shows("selectStart"));
+    expectInTheCorner("on the setup screen");
+    phone.tap("selectStart");
+    phone.settle();
+    EXPECT_EQ(phone.boundsOf("evtBtn"), shown) << "back at the hub";
+}
+
 /// A language, and the height of the banner's strip. The contest's samples crown two queens, so the hub's post
 /// stands with them.
 class EventButtonLayout : public testing::TestWithParam<std::tuple<Lang, int>>
@@ -218,13 +257,16 @@ protected:
         EXPECT_TRUE(phone.canTap(control)) << control;
     }
 
-    /// The event button, and the post while it stands, in full sight, neither over the other nor over a control of
-    /// the hub, and each within a finger's reach.
-    void expectHubClear()
+    /// The event button, which waits out of sight while the dolls are zoomed, and the post while it stands, in full
+    /// sight, neither over the other nor over a control of the hub, and each within a finger's reach.
+    void expectHubClear(bool zoomed = false)
     {
-        ASSERT_TRUE(phone.shows("evtBtn"));
-        std::vector<std::pair<std::string, Rect>> shown{{"event button", phone.boundsOf("evtBtn")}};
-        EXPECT_TRUE(phone.canTap("evtBtn"));
+        ASSERT_EQ(phone.shows("evtBtn"), !zoomed);
+        std::vector<std::pair<std::string, Rect>> shown;
+        if (!zoomed) {
+            shown.emplace_back("event button", phone.boundsOf("evtBtn"));
+            EXPECT_TRUE(phone.canTap("evtBtn"));
+        }
         if (const EventPost* post = phone.find<EventPost>()) {
             shown.emplace_back("post", post->globalBounds());
             EXPECT_TRUE(phone.canTap(*post));
@@ -241,8 +283,9 @@ protected:
             EXPECT_TRUE(phone.canTap(control)) << control;
             controls.emplace_back(control, phone.boundsOf(control));
         }
+        // The tabs' new marks are measured by what they show.
         for (const CateObj* tab : phone.findAll<CateObj>())
-            controls.emplace_back("tab", tab->globalBounds());
+            controls.emplace_back("tab", tab->children().front()->globalBounds());
         for (const ThumbObj* cell : phone.findAll<ThumbObj>())
             controls.emplace_back("cell", cell->globalBounds());
         for (const ColorObj* colours : phone.findAll<ColorObj>())
@@ -256,52 +299,22 @@ protected:
         }
     }
 
-    /// The share of each area of the stage where a doll shows: the pixels that change when the dolls are hidden. The
-    /// event button is out of sight meanwhile.
-    std::vector<double> dollsOn(const std::vector<Rect>& areas)
+    /// Through every moment of the dolls' eight idle poses, the event button hides no more than a toe's worth of them.
+    void expectDollsClear()
     {
-        Scope tucked;
-        ads().tuckAdfreeBtn(tucked);
-        CharSp& dolls = *AniMgr::getInstance().getCharSp();
-        const Bitmap with = phone.screenshot();
-        dolls.setVisible(false);
-        const Bitmap without = phone.screenshot();
-        dolls.setVisible(true);
-
-        const float density = static_cast<float>(with.width()) / STAGE_WIDTH;
-        std::vector<double> shares;
-        for (const Rect& area : areas) {
-            int pixels = 0;
-            int doll = 0;
-            for (int y = static_cast<int>(area.y * density); y < static_cast<int>((area.y + area.height) * density);
-                 ++y)
-                for (int x = static_cast<int>(area.x * density); x < static_cast<int>((area.x + area.width) * density);
-                     ++x) {
-                    ++pixels;
-                    doll += distance(with.at(x, y), without.at(x, y)) > 12;
-                }
-            shares.push_back(static_cast<double>(doll) / pixels);
-        }
-        return shares;
+        const DollCover::Worst worst = DollCover(phone).worstInIdlePoses({phone.boundsOf("evtBtn")})[0];
+        EXPECT_LE(worst.share, 0.01) << "in pose a" << worst.pose;
     }
 
-    /// Over the dolls' idle moves: not zoomed, the event button lies on no doll; zoomed, on no more of them than the
-    /// bottom bar's own buttons do.
-    void expectDollsClear(bool zoomed)
+    /// How many pixels of the top tab's new mark, while it shows, lie under the event button's picture.
+    int markUnderTheButton()
     {
-        double button = 0;
-        double bar = 0;
-        for (int moment = 0; moment < 8; ++moment) {
-            phone.wait(0.5s);
-            const std::vector<double> shares = dollsOn({phone.boundsOf("evtBtn"), phone.boundsOf("randomBtn"),
-                                                        phone.boundsOf("resetBtn"), phone.boundsOf("freeStarBtn")});
-            button = std::max(button, shares[0]);
-            bar = std::max(bar, *std::ranges::max_element(shares.begin() + 1, shares.end()));
-        }
-        if (zoomed)
-            EXPECT_LE(button, bar);
-        else
-            EXPECT_EQ(button, 0);
+        CateObj& top = *phone.findAll<CateObj>().front();
+        top.setNewMark(true);
+        const Bitmap mark = drawnAlone(phone, *top.children().back());
+        top.setNewMark(false);
+        const Bitmap button = drawnAlone(phone, *Sight(phone.engine()).shown(Sight::picture("evtBtn")).at(0));
+        return shownInBoth(mark, button);
     }
 
     /// Through the setup screen, as a player does.
@@ -335,12 +348,12 @@ TEST_P(EventButtonLayout, LeavesThePostTheDollsAndTheHubsControlsInSightNormalAn
         ASSERT_EQ(AniMgr::getInstance().getCharSp()->activeNum(), dolls);
         shoot("hub-" + std::to_string(dolls));
         expectHubClear();
-        expectDollsClear(false);
+        expectDollsClear();
+        EXPECT_EQ(markUnderTheButton(), 0);
         phone.tap("lookBtn");
         phone.wait(1s);
         shoot("hub-zoomed-" + std::to_string(dolls));
-        expectHubClear();
-        expectDollsClear(true);
+        expectHubClear(true);
         phone.tap("lookBtn");
         phone.wait(1s);
     }
@@ -470,12 +483,20 @@ TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
 {
     phone.tap("cameraBtn");
     phone.settle();
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), PopDeco::EVENT_BUTTON_PLACE) << "where the result popup keeps it";
+    shoot("studio");
+    const char* const studioControls[] = {"backBtn", "boardBtn", "photoStartBtn"};
+    for (const char* control : studioControls)
+        expectClear(control);
+    const Rect inTheStudio = phone.boundsOf("evtBtn");
     phone.tap("photoStartBtn");
     phone.wait(2s);
     shoot("photo");
+    EXPECT_EQ(phone.boundsOf("evtBtn"), inTheStudio) << "where the result popup keeps it";
     for (const char* control : {"xBtn", "uploadBtn", "decoBtn", "saveBtn", "shareBtn"})
         expectClear(control);
+    // Under the popup's veil the studio's own buttons take no taps, but they show.
+    for (const char* control : studioControls)
+        EXPECT_FALSE(inTheStudio.intersects(phone.boundsOf(control))) << control;
 
     phone.tap("decoBtn");
     phone.wait(1s);
@@ -487,7 +508,7 @@ TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
     EXPECT_EQ(phone.find<PopDeco>()->getDecoList().size(), 1U);
     phone.tap("doneBtnS");
     phone.wait(0.5s);
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), PopDeco::EVENT_BUTTON_PLACE) << "back with the panel closed";
+    EXPECT_EQ(phone.boundsOf("evtBtn"), inTheStudio) << "back with the panel closed";
 
     phone.tap("uploadBtn");
     phone.waitFor("yesBtn");
@@ -506,7 +527,7 @@ TEST_P(EventButtonLayout, StepsAsideForThePhotoAndTheBoard)
 
     phone.tap("backBtn");
     phone.settle();
-    EXPECT_EQ(phone.boundsOf("evtBtn").centre(), PopDeco::EVENT_BUTTON_PLACE) << "back in the studio";
+    EXPECT_EQ(phone.boundsOf("evtBtn"), inTheStudio) << "back in the studio";
     phone.tap("evtBtn");
     EXPECT_TRUE(phone.shows("xBtnA"));
 }

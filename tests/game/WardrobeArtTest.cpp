@@ -19,16 +19,6 @@ int difference(const Bitmap& a, const Bitmap& b)
     return std::transform_reduce(a.pixels().begin(), a.pixels().end(), b.pixels().begin(), 0, std::plus(), differs);
 }
 
-std::vector<int> idsOf(const CategoryInfo& info)
-{
-    std::vector<int> ids;
-    for (int id = info.canBeEmpty ? NO_ITEM : 0; id < info.baseItems; ++id)
-        ids.push_back(id);
-    for (int k = 0; k < info.levelItems; ++k)
-        ids.push_back(FIRST_LEVEL_ITEM + k);
-    return ids;
-}
-
 TEST(WardrobeArt, EveryItemChangesTheDollAndNoTwoOfACategoryLookAlike)
 {
     Dolls dolls;

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "engine/armature/Armature.h"
+#include "game/custom/Category.h"
 #include "game/manager/AniMgr.h"
 #include "game/objects/ani/CharAni.h"
 #include "game/objects/ani/CharSp.h"
 #include "support/BareRun.h"
 
 namespace ivel::test {
+
+/// Every item of a category, with none first where she may wear none.
+inline std::vector<int> idsOf(const CategoryInfo& info)
+{
+    std::vector<int> ids;
+    for (int id = info.canBeEmpty ? NO_ITEM : 0; id < info.baseItems; ++id)
+        ids.push_back(id);
+    for (int k = 0; k < info.levelItems; ++k)
+        ids.push_back(FIRST_LEVEL_ITEM + k);
+    return ids;
+}
 
 /// A bare run in which the armatures are ready to be built, with a record in place of the screens.
 struct DollHouse : BareRun

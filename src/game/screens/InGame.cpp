@@ -32,14 +32,11 @@ constexpr Seconds ZOOM_TIME = 0.3s;
 constexpr Seconds ARRIVAL_DELAY = 0.7s;
 
 constexpr Point NAME_PLATE{158, 2};
-/// The event button's centre: beside the legs of the doll on the right, below her hair, left of the tabs and their new
-/// marks, and above the floor where the stars land. There it covers no doll, whether one, two or three stand. Only a
-/// smaller button fits between three dolls and the tabs.
-constexpr Point EVENT_BUTTON_PLACE{454, 268};
-/// Zoomed, by the number of dolls less one: left of the legs of one or of the middle one of three, where the column of
-/// buttons already hides the doll beside her, and between the faces of two.
-constexpr Point ZOOMED_EVENT_BUTTON_PLACES[CHAR_NUM] = {{100, 290}, {264, 88}, {100, 290}};
-constexpr float EVENT_BUTTON_SCALE = 0.7f;
+/// The event button's centre, in the top bar between the name plate's pencil and the tabs, left of the new mark of
+/// the top tab: above the dolls' heads, where only the tallest hats and hair of the doll on the right reach, and those
+/// reach the pencil further. Only a button smaller than the others fits there.
+constexpr Point EVENT_BUTTON_PLACE{481, 26};
+constexpr float EVENT_BUTTON_SCALE = 0.5f;
 constexpr float COLUMN_X = 6;
 constexpr float COLUMN_SCALE = 0.95f;
 constexpr float SMALL_SCALE = 0.9f;
@@ -101,16 +98,20 @@ void InGame::setLookScale(bool zoomedIn)
     if (std::exchange(_lookScaleBic, zoomedIn) == zoomedIn)
         return;
     const Ease ease = zoomedIn ? Ease::CircOut : Ease::QuadOut;
-    _visit.tween(characters(), ZOOM_TIME, {.scale = zoomedIn ? CHARACTER_ZOOM : 1, .ease = ease});
+    // Zoomed, the dolls fill the room, and the offer waits out of sight until they are back at their size.
+    _eventButtonPlace.clear();
+    AdMgr::getInstance().tuckAdfreeBtn(_eventButtonPlace);
+    _visit.tween(characters(), ZOOM_TIME,
+                 {.scale = zoomedIn ? CHARACTER_ZOOM : 1,
+                  .ease = ease,
+                  .onComplete = zoomedIn ? std::function<void()>() : [this] { placeEventButton(); }});
     _visit.tween(*_backdrop, ZOOM_TIME, {.scale = zoomedIn ? BACKDROP_ZOOM : 1, .ease = ease});
-    placeEventButton();
 }
 
 void InGame::placeEventButton()
 {
-    const Point place = _lookScaleBic ? ZOOMED_EVENT_BUTTON_PLACES[characters().activeNum() - 1] : EVENT_BUTTON_PLACE;
     _eventButtonPlace.clear();
-    AdMgr::getInstance().moveAdfreeBtn(place, _eventButtonPlace, EVENT_BUTTON_SCALE);
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _eventButtonPlace, EVENT_BUTTON_SCALE);
 }
 
 void InGame::showCustomPopup(std::string_view key, const PopupArgument& a)

@@ -42,7 +42,7 @@ private:
     void addButton(std::string_view picture, Point place, float scale, std::function<void()> action);
     void takeCharacters();
     void addPostAndVideo();
-    /// Where the dolls, zoomed or not, leave it room.
+    /// Where the dolls at their size leave it room.
     void placeEventButton();
 
     void goToSetup();

@@ -129,8 +129,7 @@ void InPhoto::enter()
     takeStarBtn();
     BoardMgr::getInstance().setDataType(BoardMgr::DATA_FASHION);
     AdMgr::getInstance().isAdoru();
-    // Between the back and the contest buttons, off the list, where the result popup keeps it too.
-    AdMgr::getInstance().moveAdfreeBtn(PopDeco::EVENT_BUTTON_PLACE, _visit);
+    AdMgr::getInstance().moveAdfreeBtn(EVENT_BUTTON_PLACE, _visit, EVENT_BUTTON_SCALE);
 }
 
 void InPhoto::leave()

@@ -12,6 +12,12 @@ namespace ivel {
 class InPhoto : public Screen
 {
 public:
+    /// Where the studio and its result popup stand the event button: between the back or close button and the contest
+    /// button, which rises with the taller banner strip, and off the list. Only a smaller button fits between them
+    /// there.
+    static constexpr Point EVENT_BUTTON_PLACE{48, 196};
+    static constexpr float EVENT_BUTTON_SCALE = 0.8f;
+
     explicit InPhoto(Game& game);
     ~InPhoto() override;
 

@@ -55,7 +55,7 @@ PopPhoto::PopPhoto(InPhoto& studio) : _studio(studio)
 void PopPhoto::init()
 {
     open();
-    AdMgr::getInstance().moveAdfreeBtn(PopDeco::EVENT_BUTTON_PLACE, _opening);
+    AdMgr::getInstance().moveAdfreeBtn(InPhoto::EVENT_BUTTON_PLACE, _opening, InPhoto::EVENT_BUTTON_SCALE);
     _closeBtnState.clear();
     _closeBtn->setAlpha(0);
     _column->reset();
