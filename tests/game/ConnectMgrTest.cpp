@@ -321,6 +321,27 @@ TEST_F(Connect, AGameInfoWithoutAServerTimeLeavesTheClockAsItWas)
     }
 }
 
+TEST_F(Connect, TheFirstSecondsOf2000AndOf2200AreServerTimes)
+{
+    const auto seconds = [](std::chrono::milliseconds time) { return time.count() / 1000; };
+    // Both are 00:00 UTC, and less than a second passes from the reply until the board is read, so the contest's day
+    // ends in an hour. A video's cool-down that has ended by the phone's clock, which reads 2025, has ended by 2200 and
+    // not by 2000.
+    for (const auto& [told, coolDownEnded] : {std::pair{946'684'800LL, false}, std::pair{7'258'118'400LL, true}}) {
+        for (const Json& svrtime : {Json(told), Json(std::to_string(told))}) {
+            SCOPED_TRACE(svrtime.dump());
+            phone.goToTitle();
+            const double limit = static_cast<double>(seconds(phone.clock().epochTime()) - 1);
+            VIDEO_COOL_DOWN_FILE.write(amf::Value::object({{"limit", limit}}));
+            leaveTitle({{"svrtime", svrtime}});
+
+            EXPECT_EQ(board().getSvrTime(), told);
+            EXPECT_EQ(board().getRankLimitTime(), "1hour left");
+            EXPECT_EQ(AdMgr::getInstance().chkVideoDelay(), coolDownEnded);
+        }
+    }
+}
+
 TEST_F(Connect, AGameInfoOfWrongTypesStillLeadsIntoTheGame)
 {
     leaveTitle(Json::parse(R"({"svrtime": 1e300, "cnt": -3, "queen": "x", "new_list": 4, "lv_list": {}, "notice": null,
