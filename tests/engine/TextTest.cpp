@@ -103,6 +103,12 @@ TEST_F(TextTest, AKeyWhileASyllableComposesKeepsItWhereItWasTyped)
     typing.compose("가");
     typing.press(EditKey::Delete);
     EXPECT_EQ(input->text(), "가");
+    // Backspace leaves two characters that compose to the input method, to take one back: they stay until it does.
+    typing.compose("にほ");
+    typing.press(EditKey::Backspace);
+    EXPECT_EQ(input->text(), "가");
+    input->blur();
+    EXPECT_EQ(input->text(), "가にほ");
 }
 
 TEST(Utf8, KeepsCharactersOfEveryLengthAndDropsWhatIsNone)
