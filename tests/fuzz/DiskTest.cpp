@@ -2,6 +2,7 @@
 #include "fuzz/Mutator.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -167,6 +169,47 @@ TEST_F(Disk, AStartRemovesTheDraftsOfEndedProcessesAndNothingElse)
     fs::permissions(pictures / "locked", fs::perms::owner_all);
     kill(saving, SIGKILL);
     statusOf(saving);
+}
+
+TEST_F(Disk, AStartReachesNothingOutsideTheGamesFoldersWhateverIsSwappedWhileItWalks)
+{
+    // A folder of the pictures and a link to one outside trade places over and over while starts walk; each start
+    // finds a draft of this very process, which is stale, in both.
+    const std::string draft = ".ivel-draft-" + std::to_string(getpid());
+    const fs::path album = folders.pictures / "album";
+    const fs::path outside = folder.path() / "outside";
+    fs::create_directories(album);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, folders.pictures / "swapped");
+    if (renameat2(AT_FDCWD, album.c_str(), AT_FDCWD, (folders.pictures / "swapped").c_str(), RENAME_EXCHANGE) != 0)
+        GTEST_SKIP() << "this file system cannot swap a folder and a link in one step, so the swap is not tested";
+    const int inAlbum = open((folders.pictures / "swapped").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(inAlbum, 0);
+    const auto draftInAlbum = [&] {
+        const int file = openat(inAlbum, draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        return file >= 0 && close(file) == 0;
+    };
+
+    int reachedInside = 0;
+    int reachedOutside = 0;
+    int starts = 0;
+    {
+        const std::jthread swapper([&](const std::stop_token& stop) {
+            for (int swap = 0; swap < 10'000'000 && !stop.stop_requested(); ++swap)
+                renameat2(AT_FDCWD, album.c_str(), AT_FDCWD, (folders.pictures / "swapped").c_str(), RENAME_EXCHANGE);
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (; starts < 500 && std::chrono::steady_clock::now() < until; ++starts) {
+            ASSERT_TRUE(draftInAlbum());
+            std::ofstream(outside / draft) << "not the game's";
+            desktop::removeDrafts(folders);
+            reachedInside += faccessat(inAlbum, draft.c_str(), F_OK, 0) != 0;
+            reachedOutside += !fs::exists(outside / draft);
+        }
+    }
+    close(inAlbum);
+    EXPECT_EQ(reachedOutside, 0) << "of " << starts << " starts";
+    EXPECT_GT(reachedInside, 0) << "no start of " << starts << " reached the folder";
 }
 
 TEST_F(Disk, AFullOrReadOnlyDiskKeepsTheOldFiles)

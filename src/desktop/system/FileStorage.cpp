@@ -10,6 +10,9 @@
 #include <fstream>
 #include <memory>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ivel::desktop {
@@ -74,35 +77,61 @@ bool isRunning(pid_t process)
     return ::kill(process, 0) == 0 || errno == EPERM;
 }
 
-/// Adds to `stale` the drafts in the folder that no running process is writing, and those in the folders below it down
-/// to `depth` steps. Links are not followed, so nothing outside the folder is reached, and no loop; a folder that
-/// cannot be read is passed over.
-void findStaleDrafts(const fs::path& folder, int depth, std::vector<fs::path>& stale)
+/// The type of an entry of the open folder, as `d_type` gives it; asked of the folder only where it does not say.
+unsigned char typeOf(int folder, const dirent& entry)
 {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code vanished;
-        const fs::file_type type = entry->symlink_status(vanished).type();
-        if (type == fs::file_type::directory && depth > 0)
-            findStaleDrafts(entry->path(), depth - 1, stale);
-        const auto writer = writerOf(entry->path().filename().string());
-        // A write takes its draft away before it returns, so a draft of this very process is an earlier one's.
-        if (writer && type == fs::file_type::regular && (*writer == ::getpid() || !isRunning(*writer)))
-            stale.push_back(entry->path());
+    if (entry.d_type != DT_UNKNOWN)
+        return entry.d_type;
+    struct stat status = {};
+    if (::fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    return IFTODT(status.st_mode);
+}
+
+/// Removes the drafts in the open folder that no running process is writing, and those in the folders below it down to
+/// `depth` steps, and closes it. Each folder is read and its drafts removed through one descriptor, and a folder below
+/// is opened by its name there only if it is no link: so whatever is swapped meanwhile, nothing outside is reached, and
+/// no loop. A folder that cannot be read is passed over.
+void removeStaleDrafts(int folder, int depth)
+{
+    if (folder < 0)
+        return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(folder), ::closedir);
+    if (!entries) {
+        ::close(folder);
+        return;
     }
+    while (const dirent* entry = ::readdir(entries.get())) {
+        // The name comes first: most entries are neither drafts nor folders, and cost nothing more.
+        const std::string_view name = entry->d_name;
+        const auto writer = writerOf(name);
+        const bool mayBeFolder =
+            depth > 0 && name != "." && name != ".." && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN);
+        if (!writer && !mayBeFolder)
+            continue;
+        const unsigned char type = typeOf(folder, *entry);
+        if (type == DT_DIR && depth > 0)
+            removeStaleDrafts(::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC),
+                              depth - 1);
+        // A write takes its draft away before it returns, so a draft of this very process is an earlier one's.
+        if (writer && type == DT_REG && (*writer == ::getpid() || !isRunning(*writer)))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+}
+
+/// The folder as the game writes to it, which may be a link that the user made.
+int openFolder(const fs::path& folder)
+{
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 } // namespace
 
 void removeDrafts(const UserFolders& folders)
 {
-    std::vector<fs::path> stale;
-    findStaleDrafts(folders.storage(), 0, stale);
-    findStaleDrafts(folders.device(), 0, stale);
-    findStaleDrafts(folders.pictures, DEEPEST_SHARED_FOLDER, stale);
-    std::error_code error;
-    for (const fs::path& draft : stale)
-        fs::remove(draft, error);
+    removeStaleDrafts(openFolder(folders.storage()), 0);
+    removeStaleDrafts(openFolder(folders.device()), 0);
+    removeStaleDrafts(openFolder(folders.pictures), DEEPEST_SHARED_FOLDER);
 }
 
 FileStorage::FileStorage(fs::path applicationFolder, fs::path sharedFolder)

@@ -32,8 +32,10 @@ private:
 };
 
 /// For a start, before the first write: removes the drafts of writes that ended with their process from the storage
-/// and device folders, and from the game's folder of the pictures and the folders below it. The drafts of processes
-/// that still run, links, other files and other folders stay as they are, and no link is followed.
+/// and device folders, and from the game's folder of the pictures and the folders below it down to 16 steps. The
+/// drafts of processes that still run, links, other files and other folders stay as they are. The three folders are
+/// opened as the game writes to them, wherever a link that the user made leads; below them no link is followed, not
+/// even one that a folder is swapped for while the start reads it.
 void removeDrafts(const UserFolders& folders);
 
 } // namespace ivel::desktop
