@@ -74,6 +74,27 @@ public:
 
     CharSp& dolls() const { return *AniMgr::getInstance().getCharSp(); }
 
+    /// Through the setup screen, as a player does.
+    void choose(int count) const
+    {
+        if (dolls().activeNum() == count)
+            return;
+        _phone.tap("nameBg");
+        _phone.settle();
+        _phone.tap("selectMan" + std::to_string(count));
+        _phone.tap("selectStart");
+        _phone.settle();
+    }
+
+    std::vector<CharAni*> activeDolls() const
+    {
+        std::vector<CharAni*> active;
+        for (int idx = 0; idx < CHAR_NUM; ++idx)
+            if (dolls().getIdxChar(idx)->active())
+                active.push_back(dolls().getIdxChar(idx).get());
+        return active;
+    }
+
     /// The share of each area that the dolls cover as they stand now.
     std::vector<double> sharesOf(const std::vector<Rect>& areas) const
     {
@@ -99,10 +120,7 @@ public:
     {
         std::vector<Worst> worst(areas.size());
         for (int pose = 1; pose <= IDLE_POSES; ++pose) {
-            for (CharAni* doll : activeDolls()) {
-                doll->ani("a" + std::to_string(pose));
-                doll->getArmature().rig().advance(FADE_SECONDS);
-            }
+            this->pose(pose, 0);
             for (int moment = 0; moment < MOMENTS; ++moment) {
                 const std::vector<double> shares = sharesOf(areas);
                 for (std::size_t area = 0; area < areas.size(); ++area)
@@ -116,15 +134,6 @@ public:
     }
 
 private:
-    std::vector<CharAni*> activeDolls() const
-    {
-        std::vector<CharAni*> active;
-        for (int idx = 0; idx < CHAR_NUM; ++idx)
-            if (dolls().getIdxChar(idx)->active())
-                active.push_back(dolls().getIdxChar(idx).get());
-        return active;
-    }
-
     TestPhone& _phone;
 };
 

@@ -34,24 +34,15 @@ protected:
         phone.storage().write("com.oru.glivel.guide1", {});
         phone.goToHub();
         phone.chance().fix(ScriptedChance::NEVER);
-        if (cover.dolls().activeNum() != GetParam()) {
-            phone.tap("nameBg");
-            phone.settle();
-            phone.tap("selectMan" + std::to_string(GetParam()));
-            phone.tap("selectStart");
-            phone.settle();
-        }
+        cover.choose(GetParam());
     }
 
     /// Each active doll in the reset outfit but for the one item, as a tap on its cell leaves her.
     void dress(Category category, int id)
     {
-        for (int idx = 0; idx < CHAR_NUM; ++idx) {
-            CharAni& doll = *cover.dolls().getIdxChar(idx);
-            if (doll.active()) {
-                doll.changeResetFashion();
-                doll.changeOneFashion(category, id);
-            }
+        for (CharAni* doll : cover.activeDolls()) {
+            doll->changeResetFashion();
+            doll->changeOneFashion(category, id);
         }
     }
 

@@ -302,7 +302,7 @@ protected:
     /// Through every moment of the dolls' eight idle poses, the event button hides no more than a toe's worth of them.
     void expectDollsClear()
     {
-        const DollCover::Worst worst = DollCover(phone).worstInIdlePoses({phone.boundsOf("evtBtn")})[0];
+        const DollCover::Worst worst = cover.worstInIdlePoses({phone.boundsOf("evtBtn")})[0];
         EXPECT_LE(worst.share, 0.01) << "in pose a" << worst.pose;
     }
 
@@ -317,24 +317,13 @@ protected:
         return shownInBoth(mark, button);
     }
 
-    /// Through the setup screen, as a player does.
-    void chooseDolls(int count)
-    {
-        if (AniMgr::getInstance().getCharSp()->activeNum() == count)
-            return;
-        phone.tap("nameBg");
-        phone.settle();
-        phone.tap("selectMan" + std::to_string(count));
-        phone.tap("selectStart");
-        phone.settle();
-    }
-
     void shoot(const std::string& name)
     {
         phone.screenshot("event-button-" + name + "-" + byLang("ko", "ja", "en") + "-" + std::to_string(strip()));
     }
 
     TestPhone phone{options()};
+    DollCover cover{phone};
 };
 
 TEST_P(EventButtonLayout, LeavesThePostTheDollsAndTheHubsControlsInSightNormalAndZoomed)
@@ -344,7 +333,7 @@ TEST_P(EventButtonLayout, LeavesThePostTheDollsAndTheHubsControlsInSightNormalAn
     EXPECT_EQ(BoardMgr::getInstance().getEvtDataNum(), 2) << "the samples' two queens";
     for (const int dolls : {3, 2, 1}) {
         SCOPED_TRACE(std::to_string(dolls) + " dolls");
-        chooseDolls(dolls);
+        cover.choose(dolls);
         ASSERT_EQ(AniMgr::getInstance().getCharSp()->activeNum(), dolls);
         shoot("hub-" + std::to_string(dolls));
         expectHubClear();
